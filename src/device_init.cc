@@ -23,7 +23,8 @@ void protobuf_AssignDesc_device_2eproto() {
   const ::google::protobuf::FileDescriptor* file =
       ::google::protobuf::DescriptorPool::generated_pool()->FindFileByName(
           "device.proto");
-  GOOGLE_CHECK(file != nullptr);
+  // Spelt with NULL so that the fatal text reads "file != NULL".
+  GOOGLE_CHECK(file != NULL);
   // Reflection for the whole file is set up under the runtime's once guard
   // on the first descriptor() of any of its types.
   static_cast<void>(ErrInfo::descriptor());
