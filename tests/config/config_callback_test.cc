@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "helpers.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {

@@ -2,16 +2,18 @@
 // on-screen-display text.
 #include <string>
 
+#include <gmock/gmock.h>
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "helpers.h"
+#include "log_capture.h"
 #include "wire_case.h"
 
 namespace {
 
-using vorn::testing::FailsCheck;
+using ::testing::HasSubstr;
+using vorn::testing::FatalText;
 using vorn::testing::Hex;
 using vorn::testing::Unhex;
 using vorn::testing::WireCase;
@@ -189,23 +191,23 @@ TEST(ConfigReadWrite, TruncatedInputFailsAndKeepsWhatWasRead) {
 TEST(ConfigReadWrite, ListIndexOutsideTheListIsFatal) {
   vorn::GetDevListConfigReq m;
   m.add_index_code_list("a");
-  EXPECT_TRUE(FailsCheck([&] { (void)m.index_code_list(1); },
-                         "CHECK failed: (index) < ("));
-  EXPECT_TRUE(FailsCheck([&] { (void)m.sub_info_list(-1); },
-                         "CHECK failed: (index) >= (0)"));
-  EXPECT_TRUE(
-      FailsCheck([&] { (void)m.sub_info_list(0); }, "CHECK failed: (index)"));
+  EXPECT_THAT(FatalText([&] { (void)m.index_code_list(1); }),
+              HasSubstr("CHECK failed: (index) < ("));
+  EXPECT_THAT(FatalText([&] { (void)m.sub_info_list(-1); }),
+              HasSubstr("CHECK failed: (index) >= (0)"));
+  EXPECT_THAT(FatalText([&] { (void)m.sub_info_list(0); }),
+              HasSubstr("CHECK failed: (index)"));
 }
 
 TEST(ConfigReadWrite, MergingIntoItselfIsFatalCopyingIsANoOp) {
   vorn::SetDevListConfigReq m;
   m.mutable_cmd()->set_cmd_id(vorn::DEVICE_SETDEVLISTCONFIG_REQ);
   m.add_index_code_list("a");
-  EXPECT_TRUE(
-      FailsCheck([&] { m.MergeFrom(m); }, "CHECK failed: (&from) != ("));
+  EXPECT_THAT(FatalText([&] { m.MergeFrom(m); }),
+              HasSubstr("CHECK failed: (&from) != ("));
   google::protobuf::Message& as_message = m;
-  EXPECT_TRUE(FailsCheck([&] { as_message.MergeFrom(as_message); },
-                         "CHECK failed: (&from) != ("));
+  EXPECT_THAT(FatalText([&] { as_message.MergeFrom(as_message); }),
+              HasSubstr("CHECK failed: (&from) != ("));
   m.CopyFrom(m);
   EXPECT_EQ(m.index_code_list_size(), 1);
   EXPECT_EQ(m.cmd().cmd_id(), vorn::DEVICE_SETDEVLISTCONFIG_REQ);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "helpers.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // field's full name and lets them through unchanged.
 #include <gtest/gtest.h>
 
-#include "helpers.h"
+#include "utf8_cases.h"
 
 namespace {
 
-using vorn::testing::Utf8Case;
+using vorn::testing::ReceivedUtf8Case;
 
-const Utf8Case kCases[] = {
+const ReceivedUtf8Case kCases[] = {
     {"OsdText", "SetOSDConfigReq",
      "0A 04 08 E1 A1 01 12 01 72 1A 02 FF FE 20 00 28 00",
      "vorn.SetOSDConfigReq.OSD_msg"},
@@ -47,13 +47,13 @@ const Utf8Case kCases[] = {
      "0A 04 08 93 FA 01 12 01 64 1A 02 C3 A9", nullptr},
 };
 
-class ConfigUtf8 : public ::testing::TestWithParam<Utf8Case> {};
+class ConfigUtf8 : public ::testing::TestWithParam<ReceivedUtf8Case> {};
 
 TEST_P(ConfigUtf8, IsLoggedUnderTheFieldAndKept) {
-  vorn::testing::ExpectUtf8Case(GetParam());
+  vorn::testing::ExpectReceivedUtf8Case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConfigUtf8, ::testing::ValuesIn(kCases),
-                         vorn::testing::Utf8CaseName);
+                         vorn::testing::ReceivedUtf8CaseName);
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
@@ -15,7 +16,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using ::vorn::testing::LogCapture;
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Wire;
 
 const vorn::testing::WireCase kConnectionCases[] = {
@@ -97,23 +98,23 @@ TEST(DeviceConnect, DeviceEntryReadsTheDefaultUntilCreated) {
 
 TEST(ConnectionStatus, ForeignWireTypesAndNumbersStayUnknown) {
   // 33 as a varint, then entries under 65: the list stays empty.
-  const auto ask = Parse<GetConnectStatusReq>(
+  const auto ask = ParseHex<GetConnectStatusReq>(
       "0A 04 08 85 9D 01 88 02 07 8A 04 01 31 8A 02 01 32");
   ASSERT_EQ(ask.dev_index_list_size(), 1);
   EXPECT_EQ(ask.dev_index_list(0), "2");
   EXPECT_EQ(Wire(ask), "0A 04 08 85 9D 01 8A 02 01 32 88 02 07 8A 04 01 31");
 
-  const auto answer =
-      Parse<GetConnectStatusRsp>("0A 04 08 86 9D 01 8A 04 05 0A 01 31 10 01");
+  const auto answer = ParseHex<GetConnectStatusRsp>(
+      "0A 04 08 86 9D 01 8A 04 05 0A 01 31 10 01");
   EXPECT_EQ(answer.dev_status_list_size(), 0);
   EXPECT_EQ(answer.GetReflection()->GetUnknownFields(answer).field_count(), 1);
   EXPECT_TRUE(answer.IsInitialized());
 }
 
 TEST(ConnectionStatus, ListsKeepOrderThroughMergeAndCopy) {
-  auto target = Parse<GetConnectStatusReq>("0A 04 08 85 9D 01 8A 02 01 61");
+  auto target = ParseHex<GetConnectStatusReq>("0A 04 08 85 9D 01 8A 02 01 61");
   const auto source =
-      Parse<GetConnectStatusReq>("8A 02 01 62 8A 02 00 8A 02 01 63");
+      ParseHex<GetConnectStatusReq>("8A 02 01 62 8A 02 00 8A 02 01 63");
   target.MergeFrom(source);
   ASSERT_EQ(target.dev_index_list_size(), 4);
   EXPECT_EQ(target.dev_index_list(0), "a");
@@ -127,7 +128,8 @@ TEST(ConnectionStatus, ListsKeepOrderThroughMergeAndCopy) {
 
 TEST(ConnectionUtf8, ListEntriesAreLoggedTheDeviceUrlIsNot) {
   LogCapture log;
-  const auto ask = Parse<GetConnectStatusReq>("0A 04 08 85 9D 01 8A 02 01 FF");
+  const auto ask =
+      ParseHex<GetConnectStatusReq>("0A 04 08 85 9D 01 8A 02 01 FF");
   EXPECT_EQ(ask.dev_index_list(0), "\xFF");
   EXPECT_EQ(Wire(ask), "0A 04 08 85 9D 01 8A 02 01 FF");
   auto lines = log.Take();
@@ -137,7 +139,7 @@ TEST(ConnectionUtf8, ListEntriesAreLoggedTheDeviceUrlIsNot) {
 
   const std::string connect =
       "0A 04 08 A0 9C 01 12 0F 0A 02 64 31 12 03 69 70 63 1A 04 FF FE 00 80";
-  const auto r = Parse<DeviceConnectReq>(connect);
+  const auto r = ParseHex<DeviceConnectReq>(connect);
   EXPECT_TRUE(r.IsInitialized());
   EXPECT_EQ(r.dev_info().conn_url(), std::string("\xFF\xFE\0\x80", 4));
   EXPECT_EQ(Wire(r), connect);

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
@@ -18,7 +19,7 @@ using ::testing::HasSubstr;
 using ::testing::SizeIs;
 using ::vorn::testing::LogCapture;
 using ::vorn::testing::NewMessage;
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
 
@@ -136,13 +137,13 @@ TEST(ControlSerial, KeepsAllSixtyFourBits) {
         (int64_t{1} << 32) + 5, std::numeric_limits<int64_t>::max()}) {
     SCOPED_TRACE(serial);
     r.set_ctrl_serial(serial);
-    const auto back = Parse<DoControlExReq>(Wire(r));
+    const auto back = ParseHex<DoControlExReq>(Wire(r));
     EXPECT_EQ(back.ctrl_serial(), serial);
 
     DoControlExRsp answer;
     answer.set_ctrl_serial(serial);
     DoControlExRsp merged;
-    merged.MergeFrom(Parse<DoControlExRsp>(Wire(answer)));
+    merged.MergeFrom(ParseHex<DoControlExRsp>(Wire(answer)));
     EXPECT_EQ(merged.ctrl_serial(), serial);
   }
   r.Clear();
@@ -151,19 +152,19 @@ TEST(ControlSerial, KeepsAllSixtyFourBits) {
 
   // A second serial on the wire replaces the first.
   const auto twice =
-      Parse<DoControlExRsp>("88 02 80 80 80 80 10 88 02 85 80 80 80 10");
+      ParseHex<DoControlExRsp>("88 02 80 80 80 80 10 88 02 85 80 80 80 10");
   EXPECT_EQ(twice.ctrl_serial(), (int64_t{1} << 32) + 5);
 }
 
 // Each serial has the other message's wire type or number: neither leaks
 // into a field of the other.
 TEST(ControlSerial, RequestAndAnswerSerialsDoNotCross) {
-  const auto answer = Parse<DoControlExRsp>(
+  const auto answer = ParseHex<DoControlExRsp>(
       "0A 04 08 EE 9D 01 20 80 80 80 80 10 92 02 02 6F 6B");
   EXPECT_FALSE(answer.has_ctrl_serial());
   EXPECT_EQ(Wire(answer), "0A 04 08 EE 9D 01 92 02 02 6F 6B 20 80 80 80 80 10");
 
-  const auto request = Parse<DoControlExReq>(
+  const auto request = ParseHex<DoControlExReq>(
       "0A 04 08 ED 9D 01 10 01 18 02 88 02 AC 02 8A 04 02 72 31");
   EXPECT_FALSE(request.has_ext_info());
   EXPECT_FALSE(request.has_ctrl_serial());
@@ -173,7 +174,7 @@ TEST(ControlSerial, RequestAndAnswerSerialsDoNotCross) {
 
   // Length-delimited under 4: unknown, and the request stays complete.
   const auto framed =
-      Parse<DoControlExReq>("0A 04 08 ED 9D 01 10 01 18 02 22 01 05");
+      ParseHex<DoControlExReq>("0A 04 08 ED 9D 01 10 01 18 02 22 01 05");
   EXPECT_FALSE(framed.has_ctrl_serial());
   EXPECT_TRUE(framed.IsInitialized());
 }
@@ -194,7 +195,7 @@ TEST(ControlSerial, MalformedVarintsFailTheParse) {
 // wrong class gets these values.
 TEST(Control, PlainAndExtendedRequestsMisreadEachOther) {
   const auto as_ex =
-      Parse<DoControlExReq>("0A 04 08 E9 9D 01 12 02 72 31 18 07 20 09");
+      ParseHex<DoControlExReq>("0A 04 08 E9 9D 01 12 02 72 31 18 07 20 09");
   EXPECT_FALSE(as_ex.has_ctrl_type());
   EXPECT_EQ(as_ex.ctrl_value(), 7);
   EXPECT_EQ(as_ex.ctrl_serial(), 9);
@@ -202,7 +203,7 @@ TEST(Control, PlainAndExtendedRequestsMisreadEachOther) {
   EXPECT_EQ(Wire(as_ex), "0A 04 08 E9 9D 01 18 07 20 09 12 02 72 31");
 
   // The 64-bit serial lands in the int32 ctrl_value, low 32 bits only.
-  const auto as_plain = Parse<DoControlReq>(
+  const auto as_plain = ParseHex<DoControlReq>(
       "0A 04 08 ED 9D 01 10 01 18 02 20 85 80 80 80 10 8A 04 02 72 31");
   EXPECT_EQ(as_plain.ctrl_type(), 2);
   EXPECT_EQ(as_plain.ctrl_value(), 5);
@@ -210,38 +211,38 @@ TEST(Control, PlainAndExtendedRequestsMisreadEachOther) {
   EXPECT_FALSE(as_plain.IsInitialized());
   EXPECT_EQ(as_plain.GetReflection()->GetUnknownFields(as_plain).field_count(),
             2);
-  EXPECT_EQ(Parse<DoControlReq>("20 80 80 80 80 10").ctrl_value(), 0);
+  EXPECT_EQ(ParseHex<DoControlReq>("20 80 80 80 80 10").ctrl_value(), 0);
 }
 
 TEST(Control, CheckAndStatusMessagesShareTheirBytes) {
   const std::string check =
       "0A 04 08 EB 9D 01 10 01 8A 04 02 72 31 8A 04 02 72 32";
-  const auto as_status = Parse<GetStatusReq>(check);
+  const auto as_status = ParseHex<GetStatusReq>(check);
   EXPECT_TRUE(as_status.IsInitialized());
   ASSERT_EQ(as_status.res_index_list_size(), 2);
   EXPECT_EQ(as_status.res_index_list(1), "r2");
-  EXPECT_EQ(Wire(Parse<CheckControlReq>(Wire(as_status))), check);
+  EXPECT_EQ(Wire(ParseHex<CheckControlReq>(Wire(as_status))), check);
 
   const std::string answer =
       "0A 04 08 EC 9D 01 8A 04 08 0A 02 72 31 10 01 18 00 "
       "8A 04 0D 0A 02 72 32 10 02 18 03 8A 02 02 6F 6B";
-  const auto as_get = Parse<GetStatusRsp>(answer);
-  const auto as_device = Parse<GetDevResStatusRsp>(answer);
+  const auto as_get = ParseHex<GetStatusRsp>(answer);
+  const auto as_device = ParseHex<GetDevResStatusRsp>(answer);
   EXPECT_TRUE(as_get.IsInitialized());
   EXPECT_TRUE(as_device.IsInitialized());
   EXPECT_EQ(as_device.res_status_list(1).status_desc(), "ok");
-  EXPECT_EQ(Wire(Parse<CheckControlRsp>(Wire(as_get))), answer);
+  EXPECT_EQ(Wire(ParseHex<CheckControlRsp>(Wire(as_get))), answer);
   EXPECT_EQ(Wire(as_device), answer);
 
   // status_type length-delimited leaves the check incomplete.
   EXPECT_FALSE(
-      Parse<CheckControlReq>("0A 04 08 EB 9D 01 12 01 01").IsInitialized());
+      ParseHex<CheckControlReq>("0A 04 08 EB 9D 01 12 01 01").IsInitialized());
 }
 
 TEST(Control, ListsAndHeadersMergeInOrder) {
-  auto target = Parse<CheckControlRsp>(
+  auto target = ParseHex<CheckControlRsp>(
       "0A 04 08 EC 9D 01 8A 04 08 0A 02 72 31 10 01 18 00");
-  const auto source = Parse<CheckControlRsp>(
+  const auto source = ParseHex<CheckControlRsp>(
       "0A 04 22 02 6E 6F 8A 04 08 0A 02 72 32 10 01 18 00 "
       "8A 04 08 0A 02 72 33 10 01 18 00");
   target.MergeFrom(source);
@@ -255,7 +256,7 @@ TEST(Control, ListsAndHeadersMergeInOrder) {
 
   // A second header merges; an undeclared field stays after it.
   const auto answer =
-      Parse<DoControlRsp>("0A 04 08 EA 9D 01 10 05 0A 02 18 01");
+      ParseHex<DoControlRsp>("0A 04 08 EA 9D 01 10 05 0A 02 18 01");
   EXPECT_EQ(answer.cmd().result_code(), 1);
   EXPECT_EQ(Wire(answer), "0A 06 08 EA 9D 01 18 01 10 05");
 }

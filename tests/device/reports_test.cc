@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
@@ -15,7 +16,7 @@ using ::testing::HasSubstr;
 using ::testing::SizeIs;
 using ::vorn::testing::LogCapture;
 using ::vorn::testing::NewMessage;
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
 
@@ -120,16 +121,16 @@ TEST(RegistrationReport, InfoReadsTheDefaultUntilCreated) {
   EXPECT_TRUE(r.IsInitialized());
 
   // Number 2 as a varint: unknown, and the info stays absent.
-  const auto varint = Parse<ReportDevRegInfoReq>("10 05 0A 04 08 99 FA 01");
+  const auto varint = ParseHex<ReportDevRegInfoReq>("10 05 0A 04 08 99 FA 01");
   EXPECT_FALSE(varint.has_dev_reg_info());
   EXPECT_FALSE(varint.IsInitialized());
   EXPECT_EQ(Wire(varint), "0A 04 08 99 FA 01 10 05");
 }
 
 TEST(RegistrationReport, MergeJoinsTheInfoFieldByField) {
-  auto target = Parse<ReportDevRegInfoReq>(
+  auto target = ParseHex<ReportDevRegInfoReq>(
       "0A 04 08 99 FA 01 12 0A 0A 01 31 12 01 32 18 01 22 00");
-  const auto source = Parse<ReportDevRegInfoReq>("12 05 12 01 33 18 00");
+  const auto source = ParseHex<ReportDevRegInfoReq>("12 05 12 01 33 18 00");
   target.MergeFrom(source);
   EXPECT_EQ(target.dev_reg_info().dev_index(), "1");
   EXPECT_EQ(target.dev_reg_info().dev_type(), "3");
@@ -144,13 +145,13 @@ TEST(RegistrationReport, MergeJoinsTheInfoFieldByField) {
 TEST(BusinessReport, ReportAndVerificationMisreadEachOther) {
   const std::string report =
       "0A 04 08 97 FA 01 12 02 64 31 1A 02 72 31 22 01 74 28 AC 02 32 00";
-  const auto as_verify = Parse<VerifyBussReq>(report);
+  const auto as_verify = ParseHex<VerifyBussReq>(report);
   EXPECT_EQ(as_verify.verify_result(), 300);
   EXPECT_FALSE(as_verify.has_buss_serial());
   EXPECT_FALSE(as_verify.IsInitialized());
   EXPECT_EQ(Wire(as_verify), report);
 
-  const auto as_report = Parse<ReportBussReq>(
+  const auto as_report = ParseHex<ReportBussReq>(
       "0A 04 08 A7 A3 01 12 02 64 31 1A 02 72 31 22 01 74 28 01 30 AC 02 "
       "8A 02 01 78");
   EXPECT_EQ(as_report.buss_serial(), 1);
@@ -162,14 +163,14 @@ TEST(BusinessReport, ReportAndVerificationMisreadEachOther) {
 
 TEST(BusinessReport, ForeignWireTypesStayUnknownLaterValuesReplace) {
   // buss_serial length-delimited.
-  const auto framed = Parse<ReportBussReq>(
+  const auto framed = ParseHex<ReportBussReq>(
       "0A 04 08 97 FA 01 12 00 1A 00 22 00 2A 01 05 32 00");
   EXPECT_FALSE(framed.has_buss_serial());
   EXPECT_FALSE(framed.IsInitialized());
 
   // A second serial replaces the first; a second header merges; number 33
   // is foreign to the report and goes after field 6.
-  const auto twice = Parse<ReportBussReq>(
+  const auto twice = ParseHex<ReportBussReq>(
       "0A 04 08 97 FA 01 12 00 1A 00 22 00 28 01 8A 02 01 78 32 00 28 02 "
       "0A 02 18 03");
   EXPECT_EQ(twice.buss_serial(), 2);

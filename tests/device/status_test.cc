@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
@@ -16,7 +17,7 @@ using ::testing::HasSubstr;
 using ::testing::SizeIs;
 using ::vorn::testing::LogCapture;
 using ::vorn::testing::NewMessage;
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
 
@@ -187,15 +188,15 @@ VORN_WIRE_CASE_SUITE(WorkStatusWire, kWorkStatusCases);
 
 TEST(ResourceStatus, ForeignWireTypesAndNumbersStayUnknown) {
   // status_type length-delimited; list entries under 33 and as varints.
-  const auto get =
-      Parse<GetStatusReq>("0A 04 08 CD 9E 01 12 01 01 8A 02 02 72 31 88 04 05");
+  const auto get = ParseHex<GetStatusReq>(
+      "0A 04 08 CD 9E 01 12 01 01 8A 02 02 72 31 88 04 05");
   EXPECT_FALSE(get.has_status_type());
   EXPECT_EQ(get.res_index_list_size(), 0);
   EXPECT_FALSE(get.IsInitialized());
   EXPECT_EQ(Wire(get), "0A 04 08 CD 9E 01 12 01 01 8A 02 02 72 31 88 04 05");
 
   // The list of a GetStatusReq is foreign to the per-device request.
-  const auto of_device = Parse<GetDevResStatusReq>(
+  const auto of_device = ParseHex<GetDevResStatusReq>(
       "0A 04 08 CD 9E 01 10 01 8A 04 02 72 31 8A 04 02 72 32");
   EXPECT_EQ(of_device.status_type(), 1);
   EXPECT_FALSE(of_device.has_dev_index());
@@ -204,13 +205,14 @@ TEST(ResourceStatus, ForeignWireTypesAndNumbersStayUnknown) {
       of_device.GetReflection()->GetUnknownFields(of_device).field_count(), 2);
 
   // Work-status document as a varint.
-  const auto answer = Parse<GetDevWorkStatusRsp>("88 02 01 0A 04 08 D4 9E 01");
+  const auto answer =
+      ParseHex<GetDevWorkStatusRsp>("88 02 01 0A 04 08 D4 9E 01");
   EXPECT_FALSE(answer.has_status_xml());
   EXPECT_TRUE(answer.IsInitialized());
   EXPECT_EQ(Wire(answer), "0A 04 08 D4 9E 01 88 02 01");
 
   // cancel_or_set length-delimited.
-  const auto set = Parse<SetStatusCallBackReq>(
+  const auto set = ParseHex<SetStatusCallBackReq>(
       "0A 04 08 D7 9E 01 12 04 63 61 6D 31 1A 01 01");
   EXPECT_FALSE(set.has_cancel_or_set());
   EXPECT_FALSE(set.IsInitialized());
@@ -220,13 +222,13 @@ TEST(ResourceStatus, AnswersShareTheirBytes) {
   const std::string answer =
       "0A 04 08 CE 9E 01 8A 04 08 0A 02 72 31 10 01 18 02 "
       "8A 04 0B 0A 02 72 32 10 01 18 00 8A 02 00";
-  const auto by_device = Parse<GetDevResStatusRsp>(answer);
+  const auto by_device = ParseHex<GetDevResStatusRsp>(answer);
   EXPECT_TRUE(by_device.IsInitialized());
   ASSERT_EQ(by_device.res_status_list_size(), 2);
   EXPECT_EQ(by_device.res_status_list(1).res_index(), "r2");
   EXPECT_TRUE(by_device.res_status_list(1).has_status_desc());
   EXPECT_EQ(Wire(by_device), answer);
-  const auto back = Parse<GetStatusRsp>(Wire(by_device));
+  const auto back = ParseHex<GetStatusRsp>(Wire(by_device));
   EXPECT_TRUE(back.IsInitialized());
   EXPECT_EQ(Wire(back), answer);
 }
@@ -236,58 +238,58 @@ TEST(ResourceStatus, AnswersShareTheirBytes) {
 // unknown fields in the order they came.
 TEST(StatusCallback, SwitchesAndSubscriptionReadEachOther) {
   const std::string set = "0A 04 08 D7 9E 01 12 04 63 61 6D 31 18 01";
-  const auto as_work = Parse<SetDevWorkStatusCallBackReq>(set);
+  const auto as_work = ParseHex<SetDevWorkStatusCallBackReq>(set);
   EXPECT_TRUE(as_work.IsInitialized());
   EXPECT_EQ(Wire(as_work), set);
 
-  const auto as_sub = Parse<SubDevStatusExReq>(set);
+  const auto as_sub = ParseHex<SubDevStatusExReq>(set);
   EXPECT_EQ(as_sub.cancel_or_set(), 1);
   EXPECT_FALSE(as_sub.IsInitialized());
 
   const std::string sub =
       "0A 04 08 D9 9E 01 12 04 63 61 6D 31 18 01 A0 02 AC 02 9A 02 01 73 "
       "20 02 8A 02 03 61 62 63 92 02 00";
-  const auto as_set = Parse<SetStatusCallBackReq>(sub);
+  const auto as_set = ParseHex<SetStatusCallBackReq>(sub);
   EXPECT_TRUE(as_set.IsInitialized());
   EXPECT_EQ(as_set.GetReflection()->GetUnknownFields(as_set).field_count(), 5);
   EXPECT_EQ(Wire(as_set), sub);
   // The subscription itself writes them in number order.
-  EXPECT_EQ(Wire(Parse<SubDevStatusExReq>(sub)),
+  EXPECT_EQ(Wire(ParseHex<SubDevStatusExReq>(sub)),
             "0A 04 08 D9 9E 01 12 04 63 61 6D 31 18 01 20 02 8A 02 03 61 62 63 "
             "92 02 00 9A 02 01 73 A0 02 AC 02");
 }
 
 // Field 3 is a varint in the work-status switch and text in the callback.
 TEST(WorkStatus, SwitchAndCallbackDoNotReadEachOther) {
-  const auto as_switch = Parse<SetDevWorkStatusCallBackReq>(
+  const auto as_switch = ParseHex<SetDevWorkStatusCallBackReq>(
       "0A 04 08 85 FA 01 12 04 63 61 6D 31 1A 03 61 62 63");
   EXPECT_EQ(as_switch.index_code(), "cam1");
   EXPECT_FALSE(as_switch.has_cancel_or_set());
   EXPECT_FALSE(as_switch.IsInitialized());
 
   const auto as_callback =
-      Parse<DevWorkStatusCBReq>("0A 04 08 D1 9E 01 12 04 63 61 6D 31 18 00");
+      ParseHex<DevWorkStatusCBReq>("0A 04 08 D1 9E 01 12 04 63 61 6D 31 18 00");
   EXPECT_FALSE(as_callback.has_status_info_xml());
   EXPECT_FALSE(as_callback.IsInitialized());
   EXPECT_EQ(Wire(as_callback), "0A 04 08 D1 9E 01 12 04 63 61 6D 31 18 00");
 }
 
 TEST(StatusMessages, LaterValuesReplaceAndHeadersMerge) {
-  const auto set = Parse<SetStatusCallBackReq>(
+  const auto set = ParseHex<SetStatusCallBackReq>(
       "0A 04 08 D7 9E 01 12 01 61 18 01 12 01 62 18 00 0A 02 18 07");
   EXPECT_EQ(set.index_code(), "b");
   EXPECT_EQ(set.cancel_or_set(), 0);
   EXPECT_EQ(set.cmd().cmd_id(), DEVICE_SETSTATUSCALLBACK_REQ);
   EXPECT_EQ(set.cmd().result_code(), 7);
 
-  const auto write = Parse<SetStatusReq>(
+  const auto write = ParseHex<SetStatusReq>(
       "0A 04 08 CF 9E 01 12 02 72 31 18 01 20 02 2A 00 30 00 38 00 "
       "12 02 72 32");
   EXPECT_EQ(write.res_index_code(), "r2");
   EXPECT_TRUE(write.IsInitialized());
 
-  const auto callback =
-      Parse<DevWorkStatusCBReq>("0A 04 08 85 FA 01 12 01 61 1A 01 78 1A 01 79");
+  const auto callback = ParseHex<DevWorkStatusCBReq>(
+      "0A 04 08 85 FA 01 12 01 61 1A 01 78 1A 01 79");
   EXPECT_EQ(callback.status_info_xml(), "y");
   EXPECT_EQ(Wire(callback), "0A 04 08 85 FA 01 12 01 61 1A 01 79");
 }

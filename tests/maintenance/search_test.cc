@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "received_bytes.h"
+#include "received_cases.h"
+#include "utf8_cases.h"
 #include "wire_case.h"
 
 namespace {

@@ -9,18 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "media_util.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
 
 using google::protobuf::Message;
-using media_test::FatalText;
-using media_test::HexOf;
-using media_test::Parsed;
-using media_test::Unknowns;
+using vorn::testing::FatalText;
 using vorn::testing::NewMessage;
+using vorn::testing::ParseHex;
 using vorn::testing::Unhex;
+using vorn::testing::UnknownSummary;
+using vorn::testing::Wire;
 
 const Message& HeaderOf(const Message& m) {
   return m.GetReflection()->GetMessage(
@@ -40,9 +41,9 @@ TEST(MediaHeader, UndefinedIdAndEarlyEndInsideHeader) {
     const auto& cmd = static_cast<const vorn::Cmd&>(HeaderOf(*m));
     EXPECT_FALSE(cmd.has_cmd_id());
     EXPECT_EQ(cmd.cmd_id(), vorn::COMMON_SERVER_MGR_MAIN_TYPE);
-    EXPECT_EQ(Unknowns(cmd), "1=0");
+    EXPECT_EQ(UnknownSummary(cmd), "1=0");
     EXPECT_FALSE(m->IsInitialized());
-    EXPECT_EQ(HexOf(*m), "0A 02 08 00");
+    EXPECT_EQ(Wire(*m), "0A 02 08 00");
 
     EXPECT_FALSE(NewMessage(type)->ParsePartialFromString(Unhex("0A 01 00")));
     EXPECT_FALSE(NewMessage(type)->ParsePartialFromString(Unhex("0A 01 0C")));
@@ -57,8 +58,8 @@ TEST(MediaHeader, UndeclaredFieldTwoOfHeaderOnlyAnswers) {
     for (const char* type : {"StopStreamRsp", "StopPlayBackRsp"}) {
       auto m = NewMessage(type);
       ASSERT_TRUE(m->ParseFromString(Unhex(hex)));
-      EXPECT_EQ(Unknowns(*m), "2=5");
-      EXPECT_EQ(HexOf(*m), hex);
+      EXPECT_EQ(UnknownSummary(*m), "2=5");
+      EXPECT_EQ(Wire(*m), hex);
     }
   }
 }
@@ -75,14 +76,14 @@ TEST(MediaHeader, ZeroTagAtTopLevel) {
       static_cast<int>(wire.size()));
   EXPECT_TRUE(m.MergePartialFromCodedStream(&in));
   EXPECT_EQ(m.cmd().cmd_id(), vorn::DEVICE_STOPSTREAM_RSP);
-  EXPECT_EQ(Unknowns(m), "");
+  EXPECT_EQ(UnknownSummary(m), "");
 }
 
 TEST(MediaMisuse, SelfMergeIsFatalInBothFormsAndSelfCopyDoesNothing) {
   auto rsp =
-      Parsed<vorn::QueryRecordFileRsp>("0A 04 08 CC A2 01 90 02 01 8A 04 00");
-  auto plan = Parsed<vorn::SetRecordPlanReq>("1A 05 8A 04 02 08 01");
-  auto next = Parsed<vorn::FindNextRecordRsp>("BA 02 02 08 01");
+      ParseHex<vorn::QueryRecordFileRsp>("0A 04 08 CC A2 01 90 02 01 8A 04 00");
+  auto plan = ParseHex<vorn::SetRecordPlanReq>("1A 05 8A 04 02 08 01");
+  auto next = ParseHex<vorn::FindNextRecordRsp>("BA 02 02 08 01");
   for (Message* m : {static_cast<Message*>(&rsp), static_cast<Message*>(&plan),
                      static_cast<Message*>(&next)}) {
     SCOPED_TRACE(m->GetTypeName());
@@ -146,7 +147,7 @@ TEST(MediaMisuse, CompleteOnlySerialiserRefusesIncompleteMessage) {
   EXPECT_NE(fatal.find("missing required fields: res_index_code"),
             std::string::npos)
       << fatal;
-  EXPECT_EQ(HexOf(m), "0A 04 08 C1 A2 01 22 06 08 01 10 02 18 03");
+  EXPECT_EQ(Wire(m), "0A 04 08 C1 A2 01 22 06 08 01 10 02 18 03");
 }
 
 // Unset sub-messages read as the default instances, and the header's

@@ -6,15 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "media_util.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
 
-using media_test::HexOf;
-using media_test::LogCapture;
-using media_test::Parsed;
-using media_test::Unknowns;
+using vorn::testing::LogCapture;
+using vorn::testing::ParseHex;
+using vorn::testing::UnknownSummary;
+using vorn::testing::Wire;
 
 const vorn::testing::WireCase kPictureCases[] = {
     {"Settings", "PicInfo", "pic_format: 1 pic_quality: 2 pic_size: 3",
@@ -77,24 +78,24 @@ VORN_WIRE_CASE_SUITE(PictureWire, kPictureCases);
 // CapturePictureReq declares no field 3: one that arrives is kept and
 // written back after field 4.
 TEST(PictureRequest, UndeclaredFieldThreeIsKeptAndWrittenLast) {
-  const auto m = Parsed<vorn::CapturePictureReq>(
+  const auto m = ParseHex<vorn::CapturePictureReq>(
       "0A 04 08 C1 A2 01 1A 00 12 01 31 22 06 08 01 10 02 18 03");
   EXPECT_TRUE(m.IsInitialized());
-  EXPECT_EQ(Unknowns(m), "3=[]");
-  EXPECT_EQ(HexOf(m),
+  EXPECT_EQ(UnknownSummary(m), "3=[]");
+  EXPECT_EQ(Wire(m),
             "0A 04 08 C1 A2 01 12 01 31 22 06 08 01 10 02 18 03 1A 00");
 }
 
 // The two requests agree on fields 1 and 2 only.
 TEST(PictureRequest, ExtendedAndPlainFormsMisreadEachOther) {
-  const auto plain = Parsed<vorn::CapturePictureReq>(
+  const auto plain = ParseHex<vorn::CapturePictureReq>(
       "0A 04 08 CD A2 01 12 01 31 1A 06 08 01 10 02 18 03 22 00");
   EXPECT_TRUE(plain.has_pic_info());
   EXPECT_FALSE(plain.pic_info().has_pic_format());
-  EXPECT_EQ(Unknowns(plain), "3=[08 01 10 02 18 03]");
+  EXPECT_EQ(UnknownSummary(plain), "3=[08 01 10 02 18 03]");
   EXPECT_FALSE(plain.IsInitialized());
 
-  const auto extended = Parsed<vorn::CapturePictureExReq>(
+  const auto extended = ParseHex<vorn::CapturePictureExReq>(
       "0A 04 08 C1 A2 01 12 01 31 22 06 08 01 10 02 18 03");
   EXPECT_FALSE(extended.has_pic_info());
   EXPECT_EQ(extended.upload_dst(), std::string("\x08\x01\x10\x02\x18\x03", 6));
@@ -103,7 +104,7 @@ TEST(PictureRequest, ExtendedAndPlainFormsMisreadEachOther) {
 
 // A second pic_info is merged into the first, not put in its place.
 TEST(PictureRequest, RepeatedSettingsAreMerged) {
-  const auto m = Parsed<vorn::CapturePictureReq>(
+  const auto m = ParseHex<vorn::CapturePictureReq>(
       "0A 04 08 C1 A2 01 12 01 31 22 02 08 01 22 04 10 02 18 03");
   EXPECT_EQ(m.pic_info().pic_format(), 1);
   EXPECT_EQ(m.pic_info().pic_quality(), 2);
@@ -124,11 +125,11 @@ TEST(PictureRequest, EmptySettingsObjectCountsAsPresentButIncomplete) {
 
 TEST(PictureResponse, SizeUnderOtherWireTypeIsUnknown) {
   const char* const kHex = "0A 04 08 C2 A2 01 92 02 01 05";
-  const auto m = Parsed<vorn::CapturePictureRsp>(kHex);
+  const auto m = ParseHex<vorn::CapturePictureRsp>(kHex);
   EXPECT_FALSE(m.has_pic_data_size());
-  EXPECT_EQ(Unknowns(m), "34=[05]");
+  EXPECT_EQ(UnknownSummary(m), "34=[05]");
   EXPECT_TRUE(m.IsInitialized());
-  EXPECT_EQ(HexOf(m), kHex);
+  EXPECT_EQ(Wire(m), kHex);
 }
 
 // pic_buffer and upload_url are bytes: no UTF-8 warning either way, while
@@ -147,20 +148,16 @@ TEST(PictureUtf8, BytesFieldsSkipTheCheckAndStringsAreLogged) {
     std::unique_ptr<google::protobuf::Message> back(m->New());
     ASSERT_TRUE(back->ParseFromString(m->SerializeAsString()));
   }
-  EXPECT_EQ(log.Text(), "");
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 
   vorn::CapturePictureExReq req;
   req.set_upload_dst("\xFF");
   const std::string wire = req.SerializePartialAsString();
-  EXPECT_NE(log.Text().find("'vorn.CapturePictureExReq.upload_dst'"),
-            std::string::npos)
-      << log.Text();
-  log.Reset();
+  EXPECT_GE(log.Count({"'vorn.CapturePictureExReq.upload_dst'"}), 1);
+  log.Clear();
   vorn::CapturePictureExReq back;
   ASSERT_TRUE(back.ParsePartialFromString(wire));
-  EXPECT_NE(log.Text().find("'vorn.CapturePictureExReq.upload_dst'"),
-            std::string::npos)
-      << log.Text();
+  EXPECT_GE(log.Count({"'vorn.CapturePictureExReq.upload_dst'"}), 1);
   EXPECT_EQ(back.upload_dst(), "\xFF");
 }
 

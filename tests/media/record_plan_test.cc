@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "media_util.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
 
-using media_test::HexOf;
-using media_test::Parsed;
-using media_test::Unknowns;
+using vorn::testing::ParseHex;
 using vorn::testing::Unhex;
+using vorn::testing::UnknownSummary;
+using vorn::testing::Wire;
 
 std::vector<int> Values(const vorn::RecordDayInfo& day) {
   return {day.sched_record().begin(), day.sched_record().end()};
@@ -94,7 +94,7 @@ const vorn::testing::WireCase kPlanCases[] = {
 VORN_WIRE_CASE_SUITE(RecordPlanWire, kPlanCases);
 
 TEST(RecordPlanCompleteness, NamesTheMissingFieldOfTheEntry) {
-  const auto m = Parsed<vorn::SetRecordPlanReq>(
+  const auto m = ParseHex<vorn::SetRecordPlanReq>(
       "0A 04 08 ED A4 01 12 01 41 1A 19 " SETTINGS " 8A 04 02 08 01");
   EXPECT_EQ(m.InitializationErrorString(),
             "record_plan.day_record[0].record_type");
@@ -120,18 +120,18 @@ TEST(ScheduleList, ReadsBothFormsAndWritesUnpacked) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.in);
-    const auto m = Parsed<vorn::RecordDayInfo>(c.in);
+    const auto m = ParseHex<vorn::RecordDayInfo>(c.in);
     EXPECT_EQ(Values(m), c.values);
-    EXPECT_EQ(Unknowns(m), "");
-    EXPECT_EQ(HexOf(m), c.out);
+    EXPECT_EQ(UnknownSummary(m), "");
+    EXPECT_EQ(Wire(m), c.out);
   }
 }
 
 TEST(ScheduleList, OtherWireTypesAreUnknown) {
-  const auto m = Parsed<vorn::RecordDayInfo>(
+  const auto m = ParseHex<vorn::RecordDayInfo>(
       "8D 04 01 00 00 00 89 04 02 00 00 00 00 00 00 00");
   EXPECT_EQ(m.sched_record_size(), 0);
-  EXPECT_EQ(Unknowns(m), "65=f32:1 65=f64:2");
+  EXPECT_EQ(UnknownSummary(m), "65=f32:1 65=f64:2");
 }
 
 // A broken run fails the parse and keeps the values read before the break.
@@ -173,18 +173,18 @@ TEST(ScheduleList, MergeAppendsValuesAndOverwritesNumbers) {
 // In the plan, field 65 as a varint is no entry, and is_record sent
 // length-delimited is no setting.
 TEST(DayEntryList, OtherWireTypesAreUnknownAndWrittenLast) {
-  const auto varint = Parsed<vorn::RecordPlanInfo>("88 04 05 08 01");
+  const auto varint = ParseHex<vorn::RecordPlanInfo>("88 04 05 08 01");
   EXPECT_EQ(varint.day_record_size(), 0);
-  EXPECT_EQ(Unknowns(varint), "65=5");
-  EXPECT_EQ(HexOf(varint), "08 01 88 04 05");
+  EXPECT_EQ(UnknownSummary(varint), "65=5");
+  EXPECT_EQ(Wire(varint), "08 01 88 04 05");
 
-  const auto delimited = Parsed<vorn::RecordPlanInfo>("0A 00");
+  const auto delimited = ParseHex<vorn::RecordPlanInfo>("0A 00");
   EXPECT_FALSE(delimited.has_is_record());
-  EXPECT_EQ(Unknowns(delimited), "1=[]");
+  EXPECT_EQ(UnknownSummary(delimited), "1=[]");
 }
 
 TEST(DayEntryList, EntriesAreWrittenAfterTheSettings) {
-  EXPECT_EQ(HexOf(Parsed<vorn::RecordPlanInfo>(
+  EXPECT_EQ(Wire(ParseHex<vorn::RecordPlanInfo>(
                 "08 01 8A 04 04 08 01 10 00 10 00 18 00 20 00 28 00 30 00 38 00"
                 " 40 00 48 00 50 00")),
             PLAN);
@@ -192,7 +192,7 @@ TEST(DayEntryList, EntriesAreWrittenAfterTheSettings) {
 
 // A plan that arrives twice is merged: settings overwrite, entries append.
 TEST(DayEntryList, RepeatedPlanIsMerged) {
-  const auto m = Parsed<vorn::SetRecordPlanReq>(
+  const auto m = ParseHex<vorn::SetRecordPlanReq>(
       "1A 07 08 05 8A 04 02 08 01 1A 07 08 06 10 07 8A 04 00");
   EXPECT_EQ(m.record_plan().is_record(), 6);
   EXPECT_EQ(m.record_plan().end_extend_time(), 7);

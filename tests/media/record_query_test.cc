@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "media_util.h"
+#include "messages.h"
+#include "time_ones.h"
 #include "wire_case.h"
 
 namespace {
 
-using media_test::HexOf;
-using media_test::Parsed;
-using media_test::Unknowns;
+using vorn::testing::ParseHex;
+using vorn::testing::UnknownSummary;
+using vorn::testing::Wire;
 
 // A segment with two all-ones times, record_type 1, data_len 0 and an empty
 // file name (38 bytes).
@@ -101,7 +102,7 @@ const vorn::testing::WireCase kQueryCases[] = {
 VORN_WIRE_CASE_SUITE(RecordQueryWire, kQueryCases);
 
 TEST(RecordQueryCompleteness, NamesTheMissingFieldInsideTheList) {
-  auto m = Parsed<vorn::QueryRecordFileRsp>(
+  auto m = ParseHex<vorn::QueryRecordFileRsp>(
       "0A 04 08 CC A2 01 8A 04 26 " SEGMENT
       " 8A 04 24 0A 0C 10 01 18 01 20 01"
       " 28 01 30 01 38 01 12 0E " MEDIA_TIME_ONES " 18 01 20 00 2A 00");
@@ -114,29 +115,29 @@ TEST(RecordQueryCompleteness, NamesTheMissingFieldInsideTheList) {
 // Entries are written after fields 33 and 34 wherever they arrived; an
 // undeclared field goes last.
 TEST(RecordQueryWireOrder, SegmentsAfterSingularFieldsUnknownLast) {
-  EXPECT_EQ(HexOf(Parsed<vorn::QueryRecordFileRsp>(
+  EXPECT_EQ(Wire(ParseHex<vorn::QueryRecordFileRsp>(
                 "0A 04 08 CC A2 01 88 02 01 8A 04 26 " SEGMENT " 90 02 01")),
             vorn::testing::Hex(vorn::testing::Unhex(
                 "0A 04 08 CC A2 01 88 02 01 90 02 01 8A 04 26 " SEGMENT)));
 
   const auto m =
-      Parsed<vorn::QueryRecordFileRsp>("0A 04 08 CC A2 01 10 05 90 02 00");
+      ParseHex<vorn::QueryRecordFileRsp>("0A 04 08 CC A2 01 10 05 90 02 00");
   EXPECT_TRUE(m.IsInitialized());
-  EXPECT_EQ(HexOf(m), "0A 04 08 CC A2 01 90 02 00 10 05");
+  EXPECT_EQ(Wire(m), "0A 04 08 CC A2 01 90 02 00 10 05");
 }
 
 TEST(RecordQueryWireOrder, VarintFieldSixtyFiveIsNoSegment) {
   const char* const kHex = "0A 04 08 CC A2 01 88 04 01";
-  const auto m = Parsed<vorn::QueryRecordFileRsp>(kHex);
+  const auto m = ParseHex<vorn::QueryRecordFileRsp>(kHex);
   EXPECT_EQ(m.record_segment_size(), 0);
-  EXPECT_EQ(Unknowns(m), "65=1");
-  EXPECT_EQ(HexOf(m), kHex);
+  EXPECT_EQ(UnknownSummary(m), "65=1");
+  EXPECT_EQ(Wire(m), kHex);
 }
 
 // A time that arrives twice is merged: fields absent from the second keep
 // their first values, so a split time is complete.
 TEST(RecordQueryRequest, RepeatedTimeIsMerged) {
-  const auto m = Parsed<vorn::QueryRecordFileReq>(
+  const auto m = ParseHex<vorn::QueryRecordFileReq>(
       "1A 0C 08 01 10 01 18 01 20 01 28 01 30 01 1A 02 38 09");
   EXPECT_TRUE(m.start_time().IsInitialized());
   EXPECT_EQ(m.start_time().tm_usec(), 1);

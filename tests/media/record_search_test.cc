@@ -1,18 +1,22 @@
 // Record searches: the search by find handle (open, fetch, close) and the
 // camera record search with its lists of types and segments.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "media_util.h"
+#include "log_capture.h"
+#include "messages.h"
+#include "time_ones.h"
 #include "wire_case.h"
 
 namespace {
 
-using media_test::HexOf;
-using media_test::LogCapture;
-using media_test::Parsed;
-using media_test::Unknowns;
+using vorn::testing::LogCapture;
+using vorn::testing::ParseHex;
 using vorn::testing::Unhex;
+using vorn::testing::UnknownSummary;
+using vorn::testing::Wire;
 
 const vorn::testing::WireCase kFindCases[] = {
     {"FilesReq", "FindRecordFilesReq",
@@ -99,17 +103,17 @@ TEST(FindHandle, SameWireFormInAllThreeMessages) {
 
 TEST(FindHandle, UnknownFieldsAreWrittenAfterKnownOnes) {
   const auto next =
-      Parsed<vorn::FindNextRecordReq>("0A 04 08 F3 A4 01 18 05 10 07");
+      ParseHex<vorn::FindNextRecordReq>("0A 04 08 F3 A4 01 18 05 10 07");
   EXPECT_EQ(next.find_handle(), 7);
-  EXPECT_EQ(Unknowns(next), "3=5");
-  EXPECT_EQ(HexOf(next), "0A 04 08 F3 A4 01 10 07 18 05");
+  EXPECT_EQ(UnknownSummary(next), "3=5");
+  EXPECT_EQ(Wire(next), "0A 04 08 F3 A4 01 10 07 18 05");
 
   const char* const kDelimited = "0A 04 08 F2 A4 01 12 01 07";
-  const auto files = Parsed<vorn::FindRecordFilesRsp>(kDelimited);
+  const auto files = ParseHex<vorn::FindRecordFilesRsp>(kDelimited);
   EXPECT_FALSE(files.has_find_handle());
-  EXPECT_EQ(Unknowns(files), "2=[07]");
+  EXPECT_EQ(UnknownSummary(files), "2=[07]");
   EXPECT_FALSE(files.IsInitialized());
-  EXPECT_EQ(HexOf(files), kDelimited);
+  EXPECT_EQ(Wire(files), kDelimited);
 }
 
 // S: a segment with empty texts, record_type 1, file_size 2, is_lock 0
@@ -166,26 +170,26 @@ const vorn::testing::WireCase kCameraCases[] = {
 VORN_WIRE_CASE_SUITE(CameraRecordWire, kCameraCases);
 
 TEST(CameraRecordLists, VarintFieldSixtyFiveIsNoEntry) {
-  const auto req = Parsed<vorn::SearchCameraRecordReq>(
+  const auto req = ParseHex<vorn::SearchCameraRecordReq>(
       "0A 04 08 F7 A4 01 88 04 05 12 01 41 1A 00 22 00");
   EXPECT_EQ(req.record_type_list_size(), 0);
-  EXPECT_EQ(Unknowns(req), "65=5");
-  EXPECT_EQ(HexOf(req), "0A 04 08 F7 A4 01 12 01 41 1A 00 22 00 88 04 05");
+  EXPECT_EQ(UnknownSummary(req), "65=5");
+  EXPECT_EQ(Wire(req), "0A 04 08 F7 A4 01 12 01 41 1A 00 22 00 88 04 05");
 
   const auto rsp =
-      Parsed<vorn::SearchCameraRecordRsp>("0A 04 08 F8 A4 01 10 00 88 04 01");
+      ParseHex<vorn::SearchCameraRecordRsp>("0A 04 08 F8 A4 01 10 00 88 04 01");
   EXPECT_EQ(rsp.segment_info_list_size(), 0);
-  EXPECT_EQ(Unknowns(rsp), "65=1");
+  EXPECT_EQ(UnknownSummary(rsp), "65=1");
   EXPECT_TRUE(rsp.IsInitialized());
 }
 
 TEST(CameraRecordLists, UrlAsVarintLeavesSegmentIncomplete) {
-  const auto m = Parsed<vorn::SegmentInfo>(SEGMENT_NO_URL " 88 02 07");
+  const auto m = ParseHex<vorn::SegmentInfo>(SEGMENT_NO_URL " 88 02 07");
   EXPECT_FALSE(m.has_url());
-  EXPECT_EQ(Unknowns(m), "33=7");
+  EXPECT_EQ(UnknownSummary(m), "33=7");
   EXPECT_FALSE(m.IsInitialized());
 
-  const auto rsp = Parsed<vorn::SearchCameraRecordRsp>(
+  const auto rsp = ParseHex<vorn::SearchCameraRecordRsp>(
       "0A 04 08 F8 A4 01 10 01 8A 04 0D " SEGMENT " 8A 04 0D " SEGMENT_NO_URL
       " 88 02 07");
   EXPECT_EQ(rsp.InitializationErrorString(), "segment_info_list[1].url");
@@ -194,15 +198,15 @@ TEST(CameraRecordLists, UrlAsVarintLeavesSegmentIncomplete) {
 // Segments are written after the count wherever they arrived, in the order
 // of arrival.
 TEST(CameraRecordLists, SegmentsKeepArrivalOrderAfterTheCount) {
-  const auto m = Parsed<vorn::SearchCameraRecordRsp>(
+  const auto m = ParseHex<vorn::SearchCameraRecordRsp>(
       "0A 04 08 F8 A4 01 8A 04 0D " SEGMENT
       " 10 02 8A 04 0D 0A 00 12 00 18 09 20 02 28 00 8A 02 00");
   ASSERT_EQ(m.segment_info_list_size(), 2);
   EXPECT_EQ(m.segment_info_list(0).record_type(), 1);
   EXPECT_EQ(m.segment_info_list(1).record_type(), 9);
-  EXPECT_EQ(HexOf(m), vorn::testing::Hex(Unhex(
-                          "0A 04 08 F8 A4 01 10 02 8A 04 0D " SEGMENT
-                          " 8A 04 0D 0A 00 12 00 18 09 20 02 28 00 8A 02 00")));
+  EXPECT_EQ(Wire(m), vorn::testing::Hex(Unhex(
+                         "0A 04 08 F8 A4 01 10 02 8A 04 0D " SEGMENT
+                         " 8A 04 0D 0A 00 12 00 18 09 20 02 28 00 8A 02 00")));
 }
 
 TEST(CameraRecordLists, MergeAppendsEntries) {
@@ -241,7 +245,8 @@ TEST(CameraRecordUtf8, ListEntriesAndSegmentTextsAreLoggedAndKept) {
   ASSERT_TRUE(rsp_back.ParsePartialFromString(rsp.SerializePartialAsString()));
   EXPECT_EQ(rsp_back.segment_info_list(0).url(), "\xFE");
 
-  const std::string text = log.Text();
+  std::string text;
+  for (const std::string& line : log.lines()) text += line + '\n';
   for (const char* name : {"'vorn.SearchCameraRecordReq.record_type_list'",
                            "'vorn.SegmentInfo.url'"}) {
     // Once when written, once when read.

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "media_util.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
 
-using media_test::HexOf;
-using media_test::Parsed;
-using media_test::Unknowns;
+using vorn::testing::ParseHex;
 using vorn::testing::Unhex;
+using vorn::testing::UnknownSummary;
+using vorn::testing::Wire;
 
 const vorn::testing::WireCase kStreamCases[] = {
     {"StopReqHandle7", "StopStreamReq",
@@ -115,9 +115,9 @@ VORN_WIRE_CASE_SUITE(PlaybackWire, kPlaybackCases);
 // request: the encoded field never carries over, in either direction.
 TEST(StreamHandle, DoesNotCarryOverBetweenStartAnswerAndStopRequest) {
   const char* const kStartRsp = "0A 04 08 C4 A2 01 10 07";
-  const auto stop = Parsed<vorn::StopStreamReq>(kStartRsp);
+  const auto stop = ParseHex<vorn::StopStreamReq>(kStartRsp);
   EXPECT_FALSE(stop.has_stream_handle());
-  EXPECT_EQ(Unknowns(stop), "2=7");
+  EXPECT_EQ(UnknownSummary(stop), "2=7");
   EXPECT_FALSE(stop.IsInitialized());
   EXPECT_FALSE(vorn::StopStreamReq().ParseFromString(Unhex(kStartRsp)));
 
@@ -126,8 +126,8 @@ TEST(StreamHandle, DoesNotCarryOverBetweenStartAnswerAndStopRequest) {
   ASSERT_TRUE(start.ParseFromString(Unhex(kStopReq)));
   EXPECT_FALSE(start.has_stream_handle());
   EXPECT_EQ(start.stream_handle(), 0);
-  EXPECT_EQ(Unknowns(start), "33=7");
-  EXPECT_EQ(HexOf(start), kStopReq);
+  EXPECT_EQ(UnknownSummary(start), "33=7");
+  EXPECT_EQ(Wire(start), kStopReq);
 }
 
 // The playback handle is field 33 in both, so it does carry over.
@@ -136,7 +136,7 @@ TEST(PlaybackHandle, CarriesOverBetweenStartAnswerAndStopRequest) {
   ASSERT_TRUE(stop.ParseFromString(Unhex("0A 04 08 C8 A2 01 88 02 07")));
   EXPECT_EQ(stop.playback_handle(), 7);
   EXPECT_EQ(stop.cmd().cmd_id(), vorn::DEVICE_STARTPLAYBACK_RSP);
-  EXPECT_EQ(Unknowns(stop), "");
+  EXPECT_EQ(UnknownSummary(stop), "");
 }
 
 // A required handle sent length-delimited is not taken: the request stays
@@ -145,29 +145,29 @@ TEST(StreamHandle, RequiredHandleUnderOtherWireTypeIsUnknown) {
   for (const char* hex :
        {"0A 04 08 C5 A2 01 8A 02 01 07", "0A 04 08 C9 A2 01 8A 02 01 07"}) {
     SCOPED_TRACE(hex);
-    const auto stream = Parsed<vorn::StopStreamReq>(hex);
-    const auto playback = Parsed<vorn::StopPlayBackReq>(hex);
+    const auto stream = ParseHex<vorn::StopStreamReq>(hex);
+    const auto playback = ParseHex<vorn::StopPlayBackReq>(hex);
     EXPECT_FALSE(stream.has_stream_handle());
     EXPECT_FALSE(playback.has_playback_handle());
     for (const google::protobuf::Message* m :
          {static_cast<const google::protobuf::Message*>(&stream),
           static_cast<const google::protobuf::Message*>(&playback)}) {
-      EXPECT_EQ(Unknowns(*m), "33=[07]");
+      EXPECT_EQ(UnknownSummary(*m), "33=[07]");
       EXPECT_FALSE(m->IsInitialized());
-      EXPECT_EQ(HexOf(*m), hex);
+      EXPECT_EQ(Wire(*m), hex);
     }
   }
 }
 
 TEST(StreamHandle, LastOccurrenceWins) {
-  EXPECT_EQ(Parsed<vorn::StartStreamRsp>("0A 04 08 C4 A2 01 10 01 10 02")
+  EXPECT_EQ(ParseHex<vorn::StartStreamRsp>("0A 04 08 C4 A2 01 10 01 10 02")
                 .stream_handle(),
             2);
 }
 
 // Five fields agree between the two start requests; field 6 does not.
 TEST(PlaybackRequest, LiveStreamRequestBytesLeaveSeekFieldsUnset) {
-  const auto m = Parsed<vorn::StartPlayBackReq>(
+  const auto m = ParseHex<vorn::StartPlayBackReq>(
       "0A 04 08 C3 A2 01 12 01 72 1A 01 69 20 01 2A 01 6C 32 01 63");
   EXPECT_EQ(m.res_index(), "r");
   EXPECT_EQ(m.sink_ip(), "i");
@@ -175,7 +175,7 @@ TEST(PlaybackRequest, LiveStreamRequestBytesLeaveSeekFieldsUnset) {
   EXPECT_EQ(m.file_name(), "l");
   EXPECT_FALSE(m.has_seek_type());
   EXPECT_FALSE(m.has_start_off_set());
-  EXPECT_EQ(Unknowns(m), "6=[63]");
+  EXPECT_EQ(UnknownSummary(m), "6=[63]");
   EXPECT_FALSE(m.IsInitialized());
 }
 

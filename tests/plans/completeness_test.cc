@@ -3,7 +3,7 @@
 // does not.
 #include <gtest/gtest.h>
 
-#include "field_checks.h"
+#include "field_paths.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "field_checks.h"
+#include "log_capture.h"
+#include "received_cases.h"
 #include "wire_case.h"
 
 namespace {
@@ -22,6 +22,7 @@ using ::testing::HasSubstr;
 using vorn::testing::ExpectReparse;
 using vorn::testing::FatalText;
 using vorn::testing::Hex;
+using vorn::testing::LogCapture;
 using vorn::testing::ReparseCase;
 using vorn::testing::Unhex;
 
@@ -206,18 +207,13 @@ TEST(PlanParsing, MalformedInputFailsAtAnyDepth) {
 }
 
 TEST(PlanParsing, TextThatIsNotUtf8IsLoggedAndKept) {
-  static std::vector<std::string> logged;
-  logged.clear();
-  auto* previous = google::protobuf::SetLogHandler(
-      [](google::protobuf::LogLevel, const char*, int, const std::string& m) {
-        logged.push_back(m);
-      });
+  LogCapture log;
   vorn::ControlPlan plan;
   plan.set_res_index_code("R\xC3");
   const std::string bytes = plan.SerializePartialAsString();
   vorn::ControlPlan parsed;
   const bool ok = parsed.ParsePartialFromString(bytes);
-  google::protobuf::SetLogHandler(previous);
+  const std::vector<std::string> logged = log.Take();
 
   EXPECT_EQ(Hex(bytes), "0A 02 52 C3");
   EXPECT_TRUE(ok);

@@ -2,7 +2,7 @@
 // the zoom area and the fields of every list element, and which it does not.
 #include <gtest/gtest.h>
 
-#include "field_checks.h"
+#include "field_paths.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "field_checks.h"
+#include "log_capture.h"
+#include "received_cases.h"
 #include "wire_case.h"
 
 namespace {
@@ -18,6 +18,7 @@ using ::testing::HasSubstr;
 using vorn::testing::ExpectReparse;
 using vorn::testing::FatalText;
 using vorn::testing::Hex;
+using vorn::testing::LogCapture;
 using vorn::testing::ReparseCase;
 using vorn::testing::Unhex;
 
@@ -150,18 +151,13 @@ TEST(PtzParsing, MalformedInputFailsAtAnyDepth) {
 }
 
 TEST(PtzParsing, TextThatIsNotUtf8IsLoggedAndKept) {
-  static std::vector<std::string> logged;
-  logged.clear();
-  auto* previous = google::protobuf::SetLogHandler(
-      [](google::protobuf::LogLevel, const char*, int, const std::string& m) {
-        logged.push_back(m);
-      });
+  LogCapture log;
   vorn::PtzCtrlNotifyReq notice;
   notice.set_user_name("\xFF");
   const std::string bytes = notice.SerializePartialAsString();
   vorn::PtzCtrlNotifyReq parsed;
   const bool ok = parsed.ParsePartialFromString(bytes);
-  google::protobuf::SetLogHandler(previous);
+  const std::vector<std::string> logged = log.Take();
 
   EXPECT_EQ(Hex(bytes), "22 01 FF");
   EXPECT_TRUE(ok);

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
@@ -17,7 +18,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using ::vorn::testing::LogCapture;
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
 
@@ -100,7 +101,7 @@ VORN_WIRE_CASE_SUITE(ExtendedEntryWire, kExtendedEntryCases);
 
 // Key 18 is field 3 as a varint: it must not become conn_url.
 TEST(DevInfo, ForeignWireTypesAndNumbersStayUnknownAndGoLast) {
-  const auto d = Parse<DevInfo>(
+  const auto d = ParseHex<DevInfo>(
       "0A 02 64 31 12 03 69 70 63 18 05 "
       "8A 04 0B 0A 02 72 31 12 02 64 31 1A 01 70 C8 3E 07");
   EXPECT_FALSE(d.has_conn_url());
@@ -113,7 +114,7 @@ TEST(DevInfo, ForeignWireTypesAndNumbersStayUnknownAndGoLast) {
 }
 
 TEST(DevInfo, ResourcesAroundTheNameKeepInputOrderAndAreWrittenAfterIt) {
-  const auto d = Parse<DevInfo>(
+  const auto d = ParseHex<DevInfo>(
       "0A 02 64 31 12 03 69 70 63 1A 01 75 "
       "8A 04 0B 0A 02 72 31 12 02 64 31 1A 01 70 8A 02 01 6E "
       "8A 04 0B 0A 02 72 32 12 02 64 31 1A 01 70");
@@ -161,8 +162,8 @@ TEST(DevInfo, KeyZeroAtTopLevelStopsTheReader) {
 
 TEST(DevInfo, MergeAppendsResourcesAfterOwnAndOverwritesSetFields) {
   auto target =
-      Parse<DevInfo>("0A 02 64 31 12 03 69 70 63 8A 04 04 0A 02 72 31");
-  const auto source = Parse<DevInfo>(
+      ParseHex<DevInfo>("0A 02 64 31 12 03 69 70 63 8A 04 04 0A 02 72 31");
+  const auto source = ParseHex<DevInfo>(
       "12 03 6E 76 72 8A 04 04 0A 02 72 32 8A 04 04 0A 02 72 33");
   target.MergeFrom(source);
   ASSERT_EQ(target.res_list_size(), 3);
@@ -210,16 +211,16 @@ TEST(DevInfo, MisuseIsFatal) {
 TEST(EntryUtf8, BytesFieldsPassSilentlyStringFieldsAreKeptAndLogged) {
   LogCapture log;
 
-  const auto d = Parse<DevInfo>("0A 02 64 31 12 03 69 70 63 1A 02 FF 00");
+  const auto d = ParseHex<DevInfo>("0A 02 64 31 12 03 69 70 63 1A 02 FF 00");
   EXPECT_EQ(d.conn_url(), std::string("\xFF\0", 2));
   EXPECT_EQ(Wire(d), "0A 02 64 31 12 03 69 70 63 1A 02 FF 00");
   const auto ex =
-      Parse<DevInfo_Ex>("0A 02 64 31 1A 01 FF 22 01 FE 2A 02 00 FF");
+      ParseHex<DevInfo_Ex>("0A 02 64 31 1A 01 FF 22 01 FE 2A 02 00 FF");
   EXPECT_EQ(ex.password(), std::string("\0\xFF", 2));
   EXPECT_EQ(Wire(ex), "0A 02 64 31 1A 01 FF 22 01 FE 2A 02 00 FF");
   EXPECT_THAT(log.Take(), IsEmpty());
 
-  const auto named = Parse<DevInfo>("0A 02 64 31 8A 02 02 FF 00");
+  const auto named = ParseHex<DevInfo>("0A 02 64 31 8A 02 02 FF 00");
   EXPECT_EQ(named.name(), std::string("\xFF\0", 2));
   auto lines = log.Take();
   ASSERT_THAT(lines, SizeIs(1));
@@ -234,9 +235,9 @@ TEST(EntryUtf8, BytesFieldsPassSilentlyStringFieldsAreKeptAndLogged) {
 
   // The base-information request has the same three numbers as strings.
   const std::string raw = "1A 01 FF 22 01 FE 2A 01 C0";
-  EXPECT_EQ(Wire(Parse<DevInfo_Ex>(raw)), raw);
+  EXPECT_EQ(Wire(ParseHex<DevInfo_Ex>(raw)), raw);
   EXPECT_THAT(log.Take(), IsEmpty());
-  EXPECT_EQ(Wire(Parse<GetDevBaseInfoReq>(raw)), raw);
+  EXPECT_EQ(Wire(ParseHex<GetDevBaseInfoReq>(raw)), raw);
   lines = log.Take();
   ASSERT_THAT(lines, SizeIs(6));
   EXPECT_THAT(lines[0], HasSubstr("'vorn.GetDevBaseInfoReq.conn_url'"));
@@ -244,7 +245,8 @@ TEST(EntryUtf8, BytesFieldsPassSilentlyStringFieldsAreKeptAndLogged) {
   EXPECT_THAT(lines[2], HasSubstr("'vorn.GetDevBaseInfoReq.password'"));
 
   // Inside a resource of an extended entry the resource's own name shows.
-  const auto res = Parse<DevInfo_Ex>("0A 02 64 31 8A 04 06 0A 01 72 1A 01 C0");
+  const auto res =
+      ParseHex<DevInfo_Ex>("0A 02 64 31 8A 04 06 0A 01 72 1A 01 C0");
   EXPECT_EQ(res.res_list(0).physical_id(), "\xC0");
   lines = log.Take();
   ASSERT_THAT(lines, SizeIs(1));
@@ -253,7 +255,7 @@ TEST(EntryUtf8, BytesFieldsPassSilentlyStringFieldsAreKeptAndLogged) {
 
 TEST(ResInfoEx, ExtraTypeAsLengthDelimitedStaysUnknown) {
   const auto r =
-      Parse<ResInfo_Ex>("0A 02 72 31 12 02 64 31 9A 02 01 05 92 02 01 78");
+      ParseHex<ResInfo_Ex>("0A 02 72 31 12 02 64 31 9A 02 01 05 92 02 01 78");
   EXPECT_FALSE(r.has_extra_type());
   EXPECT_EQ(r.extra_info(), "x");
   EXPECT_TRUE(r.IsInitialized());
@@ -265,7 +267,7 @@ TEST(ResInfoEx, ExtraTypeAsLengthDelimitedStaysUnknown) {
 TEST(EntryForms, FirstAndExtendedFormsReadEachOther) {
   const std::string res_info =
       "0A 02 72 31 12 02 64 31 1A 02 70 31 8A 02 01 6E 92 02 01 65";
-  const auto as_ex = Parse<ResInfo_Ex>(res_info);
+  const auto as_ex = ParseHex<ResInfo_Ex>(res_info);
   EXPECT_EQ(as_ex.physical_id(), "p1");
   EXPECT_EQ(as_ex.extra_info(), "e");
   EXPECT_TRUE(as_ex.IsInitialized());
@@ -273,7 +275,7 @@ TEST(EntryForms, FirstAndExtendedFormsReadEachOther) {
 
   // extra_type (35) is foreign to ResInfo, and physical_id was never sent.
   const auto as_first =
-      Parse<ResInfo>("0A 02 72 31 12 02 64 31 92 02 01 65 98 02 03");
+      ParseHex<ResInfo>("0A 02 72 31 12 02 64 31 92 02 01 65 98 02 03");
   EXPECT_EQ(as_first.res_ext_info(), "e");
   EXPECT_FALSE(as_first.IsInitialized());
   EXPECT_EQ(as_first.GetReflection()->GetUnknownFields(as_first).field_count(),
@@ -283,7 +285,7 @@ TEST(EntryForms, FirstAndExtendedFormsReadEachOther) {
   const std::string dev_ex =
       "0A 02 64 31 12 03 69 70 63 1A 01 75 22 01 61 2A 01 62 8A 02 01 6E "
       "92 02 01 78 98 02 07 8A 04 0A 0A 02 72 31 12 02 64 31 1A 00";
-  const auto dev = Parse<DevInfo>(dev_ex);
+  const auto dev = ParseHex<DevInfo>(dev_ex);
   EXPECT_EQ(dev.conn_url(), "u");
   EXPECT_EQ(dev.name(), "n");
   ASSERT_EQ(dev.res_list_size(), 1);
@@ -296,7 +298,7 @@ TEST(EntryForms, FirstAndExtendedFormsReadEachOther) {
             "22 01 61 2A 01 62 92 02 01 78 98 02 07");
 
   // Without dev_type and conn_url the same device is no complete DevInfo.
-  EXPECT_FALSE(Parse<DevInfo>("0A 02 64 31 22 01 61").IsInitialized());
+  EXPECT_FALSE(ParseHex<DevInfo>("0A 02 64 31 22 01 61").IsInitialized());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "log_capture.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
@@ -14,7 +15,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
 using ::vorn::testing::LogCapture;
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Wire;
 
 const vorn::testing::WireCase kExtraInfoCases[] = {
@@ -60,7 +61,7 @@ VORN_WIRE_CASE_SUITE(ExtraInfoWire, kExtraInfoCases);
 
 TEST(ExtraInfo, ForeignWireTypesAndNumbersStayUnknown) {
   // Field 65 as a varint, and field 4 of an entry length-delimited.
-  const auto set = Parse<SetDevResExtraInfoReq>(
+  const auto set = ParseHex<SetDevResExtraInfoReq>(
       "0A 04 08 ED A1 01 88 04 01 10 01 8A 04 05 22 01 02 20 03");
   EXPECT_TRUE(set.IsInitialized());
   ASSERT_EQ(set.extra_info_size(), 1);
@@ -68,13 +69,13 @@ TEST(ExtraInfo, ForeignWireTypesAndNumbersStayUnknown) {
   EXPECT_EQ(Wire(set),
             "0A 04 08 ED A1 01 10 01 8A 04 05 20 03 22 01 02 88 04 01");
 
-  const auto entry = Parse<DevResExtInfo>("22 01 02 28 05 0A 02 64 31");
+  const auto entry = ParseHex<DevResExtInfo>("22 01 02 28 05 0A 02 64 31");
   EXPECT_FALSE(entry.has_extra_type());
   EXPECT_EQ(Wire(entry), "0A 02 64 31 22 01 02 28 05");
 
   // opt_type (key 10) is foreign to the get request.
   const std::string bulk = "0A 04 08 ED A1 01 10 01 8A 04 04 12 02 72 39";
-  const auto get = Parse<GetDevResExtraInfoReq>(bulk);
+  const auto get = ParseHex<GetDevResExtraInfoReq>(bulk);
   EXPECT_EQ(get.extra_info_size(), 1);
   EXPECT_EQ(get.GetReflection()->GetUnknownFields(get).field_count(), 1);
   EXPECT_EQ(Wire(get), "0A 04 08 ED A1 01 8A 04 04 12 02 72 39 10 01");
@@ -83,13 +84,13 @@ TEST(ExtraInfo, ForeignWireTypesAndNumbersStayUnknown) {
 TEST(ExtraInfo, GetRequestAndAnswerShareTheirBytes) {
   const std::string bytes =
       "0A 03 08 A1 4E 8A 04 04 0A 02 64 31 8A 04 00 8A 04 04 12 02 72 32";
-  const auto answer = Parse<GetDevResExtraInfoRsp>(bytes);
+  const auto answer = ParseHex<GetDevResExtraInfoRsp>(bytes);
   ASSERT_EQ(answer.extra_info_size(), 3);
   EXPECT_EQ(answer.extra_info(0).dev_index(), "d1");
   EXPECT_EQ(answer.extra_info(1).ByteSizeLong(), 0u);
   EXPECT_EQ(answer.extra_info(2).res_index(), "r2");
   EXPECT_EQ(Wire(answer), bytes);
-  EXPECT_EQ(Wire(Parse<GetDevResExtraInfoReq>(Wire(answer))), bytes);
+  EXPECT_EQ(Wire(ParseHex<GetDevResExtraInfoReq>(Wire(answer))), bytes);
 }
 
 // An entry's extra_info, and the single request's, is text: kept as it
@@ -97,7 +98,7 @@ TEST(ExtraInfo, GetRequestAndAnswerShareTheirBytes) {
 TEST(ExtraInfo, NonUtf8TextIsKeptAndLogged) {
   LogCapture log;
   const auto single =
-      Parse<SetDevResExtraInfoSingleReq>("0A 04 08 ED A1 01 12 02 FF 00");
+      ParseHex<SetDevResExtraInfoSingleReq>("0A 04 08 ED A1 01 12 02 FF 00");
   EXPECT_EQ(single.extra_info(), std::string("\xFF\0", 2));
   EXPECT_EQ(Wire(single), "0A 04 08 ED A1 01 12 02 FF 00");
   auto lines = log.Take();
@@ -107,7 +108,7 @@ TEST(ExtraInfo, NonUtf8TextIsKeptAndLogged) {
   EXPECT_THAT(lines[1],
               HasSubstr("'vorn.SetDevResExtraInfoSingleReq.extra_info'"));
 
-  const auto entry = Parse<DevResExtInfo>("1A 01 C3");
+  const auto entry = ParseHex<DevResExtInfo>("1A 01 C3");
   EXPECT_EQ(Wire(entry), "1A 01 C3");
   lines = log.Take();
   ASSERT_THAT(lines, SizeIs(2));

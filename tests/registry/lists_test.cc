@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "test_helpers.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace vorn {
 namespace {
 
-using ::vorn::testing::Parse;
+using ::vorn::testing::ParseHex;
 using ::vorn::testing::Wire;
 
 const vorn::testing::WireCase kListCases[] = {
@@ -121,21 +121,21 @@ TEST(DeviceList, HeaderlessMessageReadsTheDefaultHeader) {
 
 TEST(DeviceList, ForeignWireTypesAndNumbersStayUnknown) {
   // input_type as length-delimited (key 12).
-  const auto input = Parse<InputDeviceListReq>("0A 03 08 91 4E 12 01 01");
+  const auto input = ParseHex<InputDeviceListReq>("0A 03 08 91 4E 12 01 01");
   EXPECT_FALSE(input.has_input_type());
   EXPECT_FALSE(input.IsInitialized());
   EXPECT_EQ(Wire(input), "0A 03 08 91 4E 12 01 01");
 
-  const auto input_ex = Parse<InputDeviceListExReq>("0A 03 08 97 4E 12 00");
+  const auto input_ex = ParseHex<InputDeviceListExReq>("0A 03 08 97 4E 12 00");
   EXPECT_FALSE(input_ex.has_input_type());
   EXPECT_FALSE(input_ex.IsInitialized());
 
   // A list element sent to the query, which declares no list.
   const auto query =
-      Parse<QueryDeviceListReq>("8A 04 04 0A 02 64 31 0A 03 08 95 4E");
+      ParseHex<QueryDeviceListReq>("8A 04 04 0A 02 64 31 0A 03 08 95 4E");
   EXPECT_TRUE(query.IsInitialized());
   EXPECT_EQ(Wire(query), "0A 03 08 95 4E 8A 04 04 0A 02 64 31");
-  const auto query_ex = Parse<QueryDeviceListExReq>(
+  const auto query_ex = ParseHex<QueryDeviceListExReq>(
       "0A 03 08 99 4E 1A 01 78 8A 04 04 0A 02 64 31");
   EXPECT_TRUE(query_ex.IsInitialized());
   EXPECT_EQ(query_ex.GetReflection()->GetUnknownFields(query_ex).field_count(),
@@ -143,7 +143,7 @@ TEST(DeviceList, ForeignWireTypesAndNumbersStayUnknown) {
   EXPECT_EQ(Wire(query_ex), "0A 03 08 99 4E 1A 01 78 8A 04 04 0A 02 64 31");
 
   // An undeclared number goes after the last element.
-  const auto answer = Parse<QueryDeviceListRsp>(
+  const auto answer = ParseHex<QueryDeviceListRsp>(
       "0A 03 08 96 4E 18 07 8A 04 0C 0A 02 64 31 12 03 69 70 63 1A 01 75");
   EXPECT_EQ(answer.dev_list_size(), 1);
   EXPECT_EQ(Wire(answer),
@@ -154,7 +154,7 @@ TEST(DeviceList, ForeignWireTypesAndNumbersStayUnknown) {
 TEST(DeviceList, SecondHeaderMergesIntoTheFirst) {
   // cmd_id 10001 with result_code 1 and one error, then cmd_id 10003 with
   // a second error.
-  const auto r = Parse<InputDeviceListExReq>(
+  const auto r = ParseHex<InputDeviceListExReq>(
       "0A 09 08 91 4E 18 01 2A 02 08 01 10 00 "
       "0A 07 08 93 4E 2A 02 08 02");
   EXPECT_EQ(r.cmd().cmd_id(), DEVICE_UPDATEDEVRESLIST_REQ);
@@ -168,7 +168,7 @@ TEST(DeviceList, SecondHeaderMergesIntoTheFirst) {
 // An undefined command identifier leaves cmd_id unset, so the whole list
 // request is incomplete however complete its devices are.
 TEST(DeviceList, UndefinedCommandMakesTheRequestIncomplete) {
-  const auto r = Parse<InputDeviceListReq>(
+  const auto r = ParseHex<InputDeviceListReq>(
       "0A 03 08 E7 07 10 01 8A 04 0C 0A 02 64 31 12 03 69 70 63 1A 01 75");
   EXPECT_FALSE(r.cmd().has_cmd_id());
   EXPECT_TRUE(r.dev_list(0).IsInitialized());
@@ -185,7 +185,7 @@ TEST(DeviceList, SameNumbersReadEachOther) {
   const std::string input =
       "0A 03 08 91 4E 10 01 8A 04 22 0A 02 64 31 12 03 69 70 63 1A 01 75 "
       "8A 04 13 0A 02 72 31 12 02 64 31 1A 02 70 31 8A 02 04 63 61 6D 31";
-  const auto as_ex = Parse<InputDeviceListExReq>(input);
+  const auto as_ex = ParseHex<InputDeviceListExReq>(input);
   EXPECT_TRUE(as_ex.IsInitialized());
   ASSERT_EQ(as_ex.dev_list_size(), 1);
   EXPECT_EQ(as_ex.dev_list(0).conn_url(), "u");
@@ -196,25 +196,25 @@ TEST(DeviceList, SameNumbersReadEachOther) {
   const std::string answer =
       "0A 03 08 96 4E 8A 04 0C 0A 02 64 31 12 03 69 70 63 1A 01 75 "
       "8A 04 0C 0A 02 64 32 12 03 69 70 63 1A 01 75";
-  const auto answer_ex = Parse<QueryDeviceListExRsp>(answer);
+  const auto answer_ex = ParseHex<QueryDeviceListExRsp>(answer);
   EXPECT_EQ(answer_ex.dev_list_size(), 2);
   EXPECT_EQ(answer_ex.dev_list(1).dev_index(), "d2");
   EXPECT_EQ(Wire(answer_ex), answer);
 
   const std::string modify =
       "0A 03 08 9B 4E 10 02 8A 04 04 0A 02 64 31 8A 04 04 0A 02 64 32";
-  const auto as_input = Parse<InputDeviceListExReq>(modify);
+  const auto as_input = ParseHex<InputDeviceListExReq>(modify);
   EXPECT_TRUE(as_input.IsInitialized());
   EXPECT_EQ(as_input.dev_list_size(), 2);
-  const auto back = Parse<ModifyDevInfoReq>(Wire(as_input));
+  const auto back = ParseHex<ModifyDevInfoReq>(Wire(as_input));
   EXPECT_EQ(back.dev_list(1).dev_index(), "d2");
   EXPECT_EQ(Wire(back), modify);
 }
 
 TEST(DeviceList, MergeAndCopyKeepDeviceAndResourceOrder) {
   auto target =
-      Parse<QueryDeviceListExRsp>("0A 03 08 9A 4E 8A 04 04 0A 02 64 31");
-  const auto source = Parse<QueryDeviceListExRsp>(
+      ParseHex<QueryDeviceListExRsp>("0A 03 08 9A 4E 8A 04 04 0A 02 64 31");
+  const auto source = ParseHex<QueryDeviceListExRsp>(
       "0A 02 18 05 8A 04 0F 0A 02 64 32 8A 04 02 0A 00 8A 04 03 0A 01 72 "
       "8A 04 04 0A 02 64 33");
   target.MergeFrom(source);

@@ -8,18 +8,19 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "server_support.h"
+#include "field_paths.h"
+#include "fixtures.h"
 #include "wire_case.h"
 
 namespace {
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
-using vorn::testing::At;
-using vorn::testing::ClearAt;
+using vorn::testing::ClearFieldPath;
 using vorn::testing::FixtureOf;
 using vorn::testing::Hex;
 using vorn::testing::kFixtures;
+using vorn::testing::MessageAt;
 using vorn::testing::NewMessage;
 using vorn::testing::Unhex;
 
@@ -43,7 +44,7 @@ void ExpectEachFieldCounts(std::string_view type, std::string_view path,
   const auto fixture = FixtureOf(type);
   ASSERT_NE(fixture, nullptr);
   ASSERT_TRUE(fixture->IsInitialized()) << fixture->InitializationErrorString();
-  const Message* sub = At(*fixture, path);
+  const Message* sub = MessageAt(*fixture, path);
   ASSERT_NE(sub, nullptr);
   const auto* d = sub->GetDescriptor();
   for (int i = 0; i < d->field_count(); ++i) {
@@ -51,13 +52,13 @@ void ExpectEachFieldCounts(std::string_view type, std::string_view path,
     SCOPED_TRACE(std::string(type) + " " + std::string(path) + " " + f->name());
     ASSERT_TRUE(IsSet(*sub, f)) << "the fixture leaves it unset";
     const auto m = FixtureOf(type);
-    ClearAt(*m, path, f->name());
+    const std::string name =
+        path.empty() ? f->name() : std::string(path) + "." + f->name();
+    ClearFieldPath(*m, name);
     if (optional.count(f->name()) > 0) {
       EXPECT_TRUE(m->IsInitialized()) << m->InitializationErrorString();
     } else {
       EXPECT_FALSE(m->IsInitialized());
-      const std::string name =
-          path.empty() ? f->name() : std::string(path) + "." + f->name();
       EXPECT_EQ(m->InitializationErrorString(), name);
     }
   }
@@ -148,7 +149,7 @@ TEST(Completeness, AnyValidCommandIdentifierCompletesTheHeader) {
     auto m = FixtureOf(fx.type);
     if (m->GetDescriptor()->FindFieldByName("cmd") == nullptr) continue;
     SCOPED_TRACE(fx.type);
-    auto* cmd = dynamic_cast<vorn::Cmd*>(At(*m, "cmd"));
+    auto* cmd = dynamic_cast<vorn::Cmd*>(MessageAt(*m, "cmd"));
     ASSERT_NE(cmd, nullptr);
     for (vorn::CmdId id :
          {vorn::MEDIA_MESSAGE_MGR_MAIN_TYPE, vorn::DEVICE_GETPTZCRUISE_RSP,

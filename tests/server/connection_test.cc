@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "server_support.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST(Connection, UndefinedCommandIdentifierStaysInTheHeader) {
   EXPECT_TRUE(hb.has_cmd());
   EXPECT_FALSE(hb.cmd().has_cmd_id());
   EXPECT_EQ(hb.cmd().cmd_id(), vorn::COMMON_SERVER_MGR_MAIN_TYPE);
-  EXPECT_EQ(UnknownSummary(hb, "cmd"), "1:varint=999");
+  EXPECT_EQ(UnknownSummary(hb.cmd()), "1=999");
   EXPECT_FALSE(hb.IsInitialized());
   EXPECT_EQ(Hex(hb.SerializePartialAsString()), "0A 03 08 E7 07");
   EXPECT_FALSE(vorn::ServerHbReq().ParseFromString(bytes));
@@ -125,11 +125,11 @@ TEST(Connection, SkippedRegistrationNumbersArriveAsUnknownFields) {
     const char* inserted;  // before version (field 7)
     const char* unknown;
   } kCases[] = {
-      {"28 01", "5:varint=1"},
-      {"32 01 7A", "6:length=7A"},
-      {"2D 01 00 00 00", "5:fixed32"},
-      {"31 01 00 00 00 00 00 00 00", "6:fixed64"},
-      {"28 01 32 00", "5:varint=1 6:length="},
+      {"28 01", "5=1"},
+      {"32 01 7A", "6=[7A]"},
+      {"2D 01 00 00 00", "5=f32:1"},
+      {"31 01 00 00 00 00 00 00 00", "6=f64:1"},
+      {"28 01 32 00", "5=1 6=[]"},
   };
   const std::string head = "0A 03 08 E9 07 12 02 73 31 1A 01 61 20 AC 02";
   for (const auto& c : kCases) {
@@ -151,14 +151,14 @@ TEST(Connection, FieldsOutOfPlaceAreKeptAsUnknown) {
   auto* req = static_cast<vorn::ServerConnectReq*>(connect.get());
   EXPECT_EQ(req->src_server_index_code(), "a");
   EXPECT_FALSE(req->has_dst_server_index_code());
-  EXPECT_EQ(UnknownSummary(*req), "33:length=63");
+  EXPECT_EQ(UnknownSummary(*req), "33=[63]");
   EXPECT_EQ(Hex(req->SerializePartialAsString()),
             "0A 03 08 81 08 92 02 01 61 8A 02 01 63");
 
   // hb_cycle sent length-delimited is not hb_cycle.
   auto rsp = ParseHex("ServerRegRsp", "0A 03 08 EA 07 12 01 78");
   EXPECT_FALSE(static_cast<vorn::ServerRegRsp&>(*rsp).has_hb_cycle());
-  EXPECT_EQ(UnknownSummary(*rsp), "2:length=78");
+  EXPECT_EQ(UnknownSummary(*rsp), "2=[78]");
   EXPECT_FALSE(rsp->IsInitialized());
   EXPECT_EQ(Hex(rsp->SerializePartialAsString()), "0A 03 08 EA 07 12 01 78");
 

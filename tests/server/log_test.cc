@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "server_support.h"
+#include "field_paths.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using google::protobuf::FatalException;
 using vorn::testing::FromText;
 using vorn::testing::Hex;
+using vorn::testing::MessageAt;
 using vorn::testing::ParseHex;
 using vorn::testing::Unhex;
 using vorn::testing::UnknownSummary;
@@ -199,7 +201,7 @@ TEST(Log, FieldsOutOfPlaceAreKeptAsUnknown) {
   EXPECT_TRUE(push->IsInitialized());
   EXPECT_EQ(static_cast<vorn::CBDataServLogReq&>(*push).serv_log_list_size(),
             0);
-  EXPECT_EQ(UnknownSummary(*push), "65:varint=7");
+  EXPECT_EQ(UnknownSummary(*push), "65=7");
   EXPECT_EQ(Hex(push->SerializeAsString()), "0A 03 08 F7 07 88 04 07");
 
   // The plug-in push read as a server push: fields 5 and 6 of the record
@@ -210,13 +212,13 @@ TEST(Log, FieldsOutOfPlaceAreKeptAsUnknown) {
                 .serv_log_list(0)
                 .log_cont(),
             "d1");
-  EXPECT_EQ(UnknownSummary(*as_server, "serv_log_list[0]"),
-            "5:length=73 31 6:length=78");
+  EXPECT_EQ(UnknownSummary(*MessageAt(*as_server, "serv_log_list[0]")),
+            "5=[73 31] 6=[78]");
   EXPECT_EQ(Hex(as_server->SerializeAsString()), Hex(Unhex(kPluginPushHex)));
 
   // A list element number that the query does not declare.
   auto query = ParseHex("QueryServLogRsp", "0A 03 08 FA 07 92 04 00");
-  EXPECT_EQ(UnknownSummary(*query), "66:length=");
+  EXPECT_EQ(UnknownSummary(*query), "66=[]");
 }
 
 TEST(Log, MergeAppendsRecordsAndCopyReplacesThem) {

@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "server_support.h"
+#include "field_paths.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
 
 using vorn::testing::FromText;
 using vorn::testing::Hex;
+using vorn::testing::MessageAt;
 using vorn::testing::NewMessage;
 using vorn::testing::ParseHex;
 using vorn::testing::Unhex;
@@ -142,13 +144,13 @@ TEST(Config, FieldsOutOfPlaceAreKeptAsUnknown) {
   auto sync = ParseHex("SynSvrTimeReq", "0A 03 08 87 08 88 02 05 10 01");
   EXPECT_FALSE(static_cast<vorn::SynSvrTimeReq&>(*sync).has_syn_time());
   EXPECT_TRUE(sync->IsInitialized());
-  EXPECT_EQ(UnknownSummary(*sync), "33:varint=5");
+  EXPECT_EQ(UnknownSummary(*sync), "33=5");
   EXPECT_EQ(Hex(sync->SerializeAsString()), "0A 03 08 87 08 10 01 88 02 05");
 
   // 1037 lies just past the block: no command identifier.
   auto cfg = ParseHex("SetServerConfigReq", "0A 03 08 8D 08 12 01 61");
   EXPECT_FALSE(static_cast<vorn::SetServerConfigReq&>(*cfg).cmd().has_cmd_id());
-  EXPECT_EQ(UnknownSummary(*cfg, "cmd"), "1:varint=1037");
+  EXPECT_EQ(UnknownSummary(*MessageAt(*cfg, "cmd")), "1=1037");
   EXPECT_FALSE(cfg->IsInitialized());
   EXPECT_EQ(Hex(cfg->SerializePartialAsString()), "0A 03 08 8D 08 12 01 61");
 }
@@ -160,8 +162,7 @@ TEST(Config, PlainAndExtendedConfigurationReadEachOtherWrongly) {
   vorn::RemoteConfigureSvrReq plain;
   ASSERT_TRUE(plain.ParseFromString(extended));
   EXPECT_EQ(plain.configure_xml(), "k");
-  EXPECT_EQ(UnknownSummary(plain),
-            "3:length=63 4:varint=1 33:length=73 34:varint=2");
+  EXPECT_EQ(UnknownSummary(plain), "3=[63] 4=1 33=[73] 34=2");
   EXPECT_EQ(plain.SerializeAsString(), extended);
 
   vorn::RemoteConfigSvrExReq ex;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "server_support.h"
+#include "messages.h"
 #include "wire_case.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST(Status, FieldsOutOfPlaceAreKeptAsUnknown) {
       ParseHex("SubscribeServStatusReq", "0A 03 08 F1 07 12 01 05 18 1E");
   EXPECT_FALSE(
       static_cast<vorn::SubscribeServStatusReq&>(*sub).has_subscribe_type());
-  EXPECT_EQ(UnknownSummary(*sub), "2:length=05");
+  EXPECT_EQ(UnknownSummary(*sub), "2=[05]");
   EXPECT_FALSE(sub->IsInitialized());
   EXPECT_EQ(Hex(sub->SerializePartialAsString()),
             "0A 03 08 F1 07 18 1E 12 01 05");
@@ -154,20 +154,20 @@ TEST(Status, FieldsOutOfPlaceAreKeptAsUnknown) {
   // basesvr_info sent as a varint.
   auto base = ParseHex("ServStatusRsp", "0A 03 08 F0 07 10 05 " ABILITY_HEX);
   EXPECT_FALSE(static_cast<vorn::ServStatusRsp&>(*base).has_basesvr_info());
-  EXPECT_EQ(UnknownSummary(*base), "2:varint=5");
+  EXPECT_EQ(UnknownSummary(*base), "2=5");
 
   // An undeclared field 4 after a complete status.
   const std::string bytes = Unhex(std::string(kFullStatusHex) + " 20 01");
   vorn::ServStatusRsp status;
   ASSERT_TRUE(status.ParseFromString(bytes));
-  EXPECT_EQ(UnknownSummary(status), "4:varint=1");
+  EXPECT_EQ(UnknownSummary(status), "4=1");
   EXPECT_EQ(status.SerializeAsString(), bytes);
 
   // Field 8 of an ability figure set.
   auto ability = ParseHex("PBSvrAbility",
                           "40 07 08 00 10 00 18 00 20 00 28 00 30 00 38 00");
   EXPECT_TRUE(ability->IsInitialized());
-  EXPECT_EQ(UnknownSummary(*ability), "8:varint=7");
+  EXPECT_EQ(UnknownSummary(*ability), "8=7");
   EXPECT_EQ(Hex(ability->SerializeAsString()),
             "08 00 10 00 18 00 20 00 28 00 30 00 38 00 40 07");
 }

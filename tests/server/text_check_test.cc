@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "server_support.h"
+#include "fixtures.h"
+#include "log_capture.h"
 #include "wire_case.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(TextCheck, EveryStringFieldLogsInvalidTextBothWays) {
       EXPECT_EQ(log.lines().size(), 1u);
       EXPECT_EQ(log.Count({quoted, "invalid UTF-8", "serializing"}), 1);
 
-      log.Reset();
+      log.Clear();
       auto back = NewMessage(fx.type);
       ASSERT_TRUE(back->ParseFromString(bytes));
       EXPECT_EQ(log.lines().size(), 1u);

@@ -96,4 +96,8 @@ std::string WireCaseName(const ::testing::TestParamInfo<WireCase>& info) {
   return info.param.name;
 }
 
+void PrintTo(const WireCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.type << ": " << c.hex << ")";
+}
+
 }  // namespace vorn::testing

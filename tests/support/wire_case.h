@@ -4,6 +4,7 @@
 #define VORN_TESTS_WIRE_CASE_H_
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ struct WireCase {
 void ExpectWireCase(const WireCase& c);
 
 std::string WireCaseName(const ::testing::TestParamInfo<WireCase>& info);
+// A row as a failure shows it: its name, type and bytes.
+void PrintTo(const WireCase& c, std::ostream* os);
 
 }  // namespace vorn::testing
 

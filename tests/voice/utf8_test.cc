@@ -2,13 +2,13 @@
 // kept; the voice and broadcast data are bytes and pass unreported.
 #include <gtest/gtest.h>
 
-#include "helpers.h"
+#include "utf8_cases.h"
 
 namespace {
 
-using vorn::testing::Utf8Case;
+using vorn::testing::ReceivedUtf8Case;
 
-const Utf8Case kCases[] = {
+const ReceivedUtf8Case kCases[] = {
     {"VoiceResource", "StartVoiceComReq", "0A 04 08 F9 A0 01 12 01 FF",
      "vorn.StartVoiceComReq.res_index_code"},
     {"SentVoiceData", "SendVoiceDataReq",
@@ -35,13 +35,13 @@ const Utf8Case kCases[] = {
      "0A 04 08 88 A1 01 10 01 1A 02 FF FE 20 02 28 00 30 01", nullptr},
 };
 
-class VoiceUtf8 : public ::testing::TestWithParam<Utf8Case> {};
+class VoiceUtf8 : public ::testing::TestWithParam<ReceivedUtf8Case> {};
 
 TEST_P(VoiceUtf8, TextIsLoggedBytesAreNot) {
-  vorn::testing::ExpectUtf8Case(GetParam());
+  vorn::testing::ExpectReceivedUtf8Case(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VoiceUtf8, ::testing::ValuesIn(kCases),
-                         vorn::testing::Utf8CaseName);
+                         vorn::testing::ReceivedUtf8CaseName);
 
 }  // namespace

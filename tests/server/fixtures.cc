@@ -1,21 +1,12 @@
-#include "server_support.h"
+#include "fixtures.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
 
 #include "wire_case.h"
 
 namespace vorn::testing {
 
-using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
-using google::protobuf::UnknownField;
-using google::protobuf::UnknownFieldSet;
 
 #define TIME                                                          \
   "{ tm_usec: 1 tm_sec: 2 tm_min: 3 tm_hour: 4 tm_mday: 5 tm_mon: 6 " \
@@ -109,8 +100,9 @@ const Fixture kFixtures[40] = {
      "syn_time ntp_addr"},
     {"SynSvrTimeRsp", HEADER(COMMON_SYNSVRTIME_RSP), ""},
     {"RemoteConfigSvrExReq",
-     HEADER(COMMON_REMOTECONFIGSVR_EX_REQ)
-     "key: \"k\" configure_xml: \"<a/>\" is_restart: 1 res_s: \"s\" res_n: 2",
+     HEADER(
+         COMMON_REMOTECONFIGSVR_EX_REQ) "key: \"k\" configure_xml: \"<a/>\" "
+                                        "is_restart: 1 res_s: \"s\" res_n: 2",
      "res_s res_n"},
     {"RemoteConfigSvrExRsp", HEADER(COMMON_REMOTECONFIGSVR_EX_RSP), ""},
     {"SetServerConfigReq",
@@ -132,128 +124,6 @@ std::unique_ptr<Message> FixtureOf(std::string_view type) {
   }
   ADD_FAILURE() << "no fixture of " << type;
   return nullptr;
-}
-
-Message* At(Message& root, std::string_view path) {
-  Message* m = &root;
-  while (!path.empty()) {
-    const size_t dot = path.find('.');
-    std::string_view step = path.substr(0, dot);
-    path = dot == std::string_view::npos ? "" : path.substr(dot + 1);
-
-    int index = -1;
-    const size_t bracket = step.find('[');
-    if (bracket != std::string_view::npos) {
-      index = std::atoi(std::string(step.substr(bracket + 1)).c_str());
-      step = step.substr(0, bracket);
-    }
-    const FieldDescriptor* f =
-        m->GetDescriptor()->FindFieldByName(std::string(step));
-    if (f == nullptr || f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-      ADD_FAILURE() << "no message field " << step << " in "
-                    << m->GetTypeName();
-      return nullptr;
-    }
-    const auto* r = m->GetReflection();
-    if (f->is_repeated()) {
-      if (index < 0 || index >= r->FieldSize(*m, f)) {
-        ADD_FAILURE() << "no element " << index << " of " << step;
-        return nullptr;
-      }
-      m = r->MutableRepeatedMessage(m, f, index);
-    } else {
-      m = r->MutableMessage(m, f);
-    }
-  }
-  return m;
-}
-
-void ClearAt(Message& root, std::string_view path, std::string_view field) {
-  Message* m = At(root, path);
-  ASSERT_NE(m, nullptr);
-  const FieldDescriptor* f =
-      m->GetDescriptor()->FindFieldByName(std::string(field));
-  ASSERT_NE(f, nullptr) << field << " in " << m->GetTypeName();
-  m->GetReflection()->ClearField(m, f);
-}
-
-std::unique_ptr<Message> ParseHex(std::string_view type, std::string_view hex) {
-  auto m = NewMessage(type);
-  if (m == nullptr) return nullptr;
-  EXPECT_TRUE(m->ParsePartialFromString(Unhex(hex))) << type << ": " << hex;
-  return m;
-}
-
-std::string UnknownSummary(Message& root, std::string_view path) {
-  Message* m = At(root, path);
-  if (m == nullptr) return "?";
-  const UnknownFieldSet& set = m->GetReflection()->GetUnknownFields(*m);
-  std::string out;
-  for (int i = 0; i < set.field_count(); ++i) {
-    const UnknownField& f = set.field(i);
-    if (!out.empty()) out += ' ';
-    out += std::to_string(f.number());
-    switch (f.type()) {
-      case UnknownField::TYPE_VARINT:
-        out += ":varint=" + std::to_string(static_cast<int64_t>(f.varint()));
-        break;
-      case UnknownField::TYPE_FIXED32:
-        out += ":fixed32";
-        break;
-      case UnknownField::TYPE_FIXED64:
-        out += ":fixed64";
-        break;
-      case UnknownField::TYPE_LENGTH_DELIMITED:
-        out += ":length=" + Hex(f.length_delimited());
-        break;
-      case UnknownField::TYPE_GROUP:
-        out += ":group";
-        break;
-    }
-  }
-  return out;
-}
-
-namespace {
-
-std::vector<std::string>& CapturedLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
-void Capture(google::protobuf::LogLevel, const char*, int,
-             const std::string& message) {
-  CapturedLines().push_back(message);
-}
-
-}  // namespace
-
-LogCapture::LogCapture()
-    : previous_(google::protobuf::SetLogHandler(&Capture)) {
-  CapturedLines().clear();
-}
-
-LogCapture::~LogCapture() {
-  google::protobuf::SetLogHandler(previous_);
-  CapturedLines().clear();
-}
-
-const std::vector<std::string>& LogCapture::lines() const {
-  return CapturedLines();
-}
-
-void LogCapture::Reset() { CapturedLines().clear(); }
-
-int LogCapture::Count(std::initializer_list<std::string_view> parts) const {
-  int n = 0;
-  for (const std::string& line : CapturedLines()) {
-    bool all = true;
-    for (std::string_view part : parts) {
-      if (line.find(part) == std::string::npos) all = false;
-    }
-    if (all) ++n;
-  }
-  return n;
 }
 
 }  // namespace vorn::testing
