@@ -69,7 +69,8 @@ TEST(Reflection, EveryTypeThroughTheGeneratedFactory) {
     std::unique_ptr<Message> fresh(proto->New());
     EXPECT_EQ(fresh->GetDescriptor(), d);
     EXPECT_EQ(fresh->GetReflection(), proto->GetReflection());
-    EXPECT_EQ(typeid(*fresh), typeid(*proto));
+    const Message& fresh_ref = *fresh;
+    EXPECT_EQ(typeid(fresh_ref), typeid(*proto));
   }
 }
 
