@@ -47,13 +47,6 @@ const ReceivedUtf8Case kCases[] = {
      "0A 04 08 93 FA 01 12 01 64 1A 02 C3 A9", nullptr},
 };
 
-class ConfigUtf8 : public ::testing::TestWithParam<ReceivedUtf8Case> {};
-
-TEST_P(ConfigUtf8, IsLoggedUnderTheFieldAndKept) {
-  vorn::testing::ExpectReceivedUtf8Case(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ConfigUtf8, ::testing::ValuesIn(kCases),
-                         vorn::testing::ReceivedUtf8CaseName);
+VORN_RECEIVED_UTF8_CASE_SUITE(ConfigUtf8, kCases);
 
 }  // namespace

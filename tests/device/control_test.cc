@@ -4,21 +4,16 @@
 #include <limits>
 #include <string>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "log_capture.h"
 #include "messages.h"
+#include "utf8_cases.h"
 #include "wire_case.h"
 
 namespace vorn {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::SizeIs;
-using ::vorn::testing::LogCapture;
-using ::vorn::testing::NewMessage;
 using ::vorn::testing::ParseHex;
 using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
@@ -261,32 +256,20 @@ TEST(Control, ListsAndHeadersMergeInOrder) {
   EXPECT_EQ(Wire(answer), "0A 06 08 EA 9D 01 18 01 10 05");
 }
 
-TEST(ControlUtf8, TextIsKeptAndLoggedUnderItsFullName) {
-  LogCapture log;
-  struct Case {
-    const char* type;
-    const char* hex;
-    const char* field;
-  } const cases[] = {
-      {"DoControlReq", "12 01 FF", "'vorn.DoControlReq.res_index_code'"},
-      {"DoControlExReq", "8A 04 02 C0 80",
-       "'vorn.DoControlExReq.res_index_list'"},
-      {"DoControlExRsp", "92 02 01 FE", "'vorn.DoControlExRsp.rslt_desc'"},
-      {"ControlErrorInfo", "12 01 80", "'vorn.ControlErrorInfo.err_info'"},
-      {"CheckControlReq", "8A 04 01 FF",
-       "'vorn.CheckControlReq.res_index_list'"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    auto m = NewMessage(c.type);
-    ASSERT_TRUE(m->ParsePartialFromString(Unhex(c.hex)));
-    EXPECT_EQ(Wire(*m), c.hex);
-    const auto lines = log.Take();
-    ASSERT_THAT(lines, SizeIs(2));
-    EXPECT_THAT(lines[0], HasSubstr(c.field));
-    EXPECT_THAT(lines[1], HasSubstr(c.field));
-  }
-}
+const vorn::testing::ReceivedUtf8Case kControlUtf8Cases[] = {
+    {"DoControlReq", "DoControlReq", "12 01 FF",
+     "vorn.DoControlReq.res_index_code"},
+    {"DoControlExReq", "DoControlExReq", "8A 04 02 C0 80",
+     "vorn.DoControlExReq.res_index_list"},
+    {"DoControlExRsp", "DoControlExRsp", "92 02 01 FE",
+     "vorn.DoControlExRsp.rslt_desc"},
+    {"ControlErrorInfo", "ControlErrorInfo", "12 01 80",
+     "vorn.ControlErrorInfo.err_info"},
+    {"CheckControlReq", "CheckControlReq", "8A 04 01 FF",
+     "vorn.CheckControlReq.res_index_list"},
+};
+
+VORN_RECEIVED_UTF8_CASE_SUITE(ControlUtf8, kControlUtf8Cases);
 
 }  // namespace
 }  // namespace vorn

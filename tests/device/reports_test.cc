@@ -1,23 +1,17 @@
 // Device registration reports, business reports and their verification.
 #include <string>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "log_capture.h"
 #include "messages.h"
+#include "utf8_cases.h"
 #include "wire_case.h"
 
 namespace vorn {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::SizeIs;
-using ::vorn::testing::LogCapture;
-using ::vorn::testing::NewMessage;
 using ::vorn::testing::ParseHex;
-using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
 
 const vorn::testing::WireCase kRegistrationCases[] = {
@@ -181,30 +175,18 @@ TEST(BusinessReport, ForeignWireTypesStayUnknownLaterValuesReplace) {
       "0A 06 08 97 FA 01 18 03 12 00 1A 00 22 00 28 02 32 00 8A 02 01 78");
 }
 
-TEST(ReportUtf8, TextIsKeptAndLoggedUnderItsFullName) {
-  LogCapture log;
-  struct Case {
-    const char* type;
-    const char* hex;
-    const char* field;
-  } const cases[] = {
-      {"DevRegInfo", "22 01 FF", "'vorn.DevRegInfo.dev_describe_info'"},
-      {"SetDevRegCallBackReq", "8A 02 01 C0",
-       "'vorn.SetDevRegCallBackReq.dev_register_rule'"},
-      {"ReportBussReq", "22 02 FF FE", "'vorn.ReportBussReq.buss_type'"},
-      {"VerifyBussReq", "8A 02 01 80", "'vorn.VerifyBussReq.ext_info'"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    auto m = NewMessage(c.type);
-    ASSERT_TRUE(m->ParsePartialFromString(Unhex(c.hex)));
-    EXPECT_EQ(Wire(*m), c.hex);
-    const auto lines = log.Take();
-    ASSERT_THAT(lines, SizeIs(2));
-    EXPECT_THAT(lines[0], HasSubstr(c.field));
-    EXPECT_THAT(lines[1], HasSubstr(c.field));
-  }
-}
+const vorn::testing::ReceivedUtf8Case kReportUtf8Cases[] = {
+    {"DevRegInfo", "DevRegInfo", "22 01 FF",
+     "vorn.DevRegInfo.dev_describe_info"},
+    {"SetDevRegCallBackReq", "SetDevRegCallBackReq", "8A 02 01 C0",
+     "vorn.SetDevRegCallBackReq.dev_register_rule"},
+    {"ReportBussReq", "ReportBussReq", "22 02 FF FE",
+     "vorn.ReportBussReq.buss_type"},
+    {"VerifyBussReq", "VerifyBussReq", "8A 02 01 80",
+     "vorn.VerifyBussReq.ext_info"},
+};
+
+VORN_RECEIVED_UTF8_CASE_SUITE(ReportUtf8, kReportUtf8Cases);
 
 }  // namespace
 }  // namespace vorn

@@ -2,23 +2,17 @@
 // their subscriptions.
 #include <string>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
-#include "log_capture.h"
 #include "messages.h"
+#include "utf8_cases.h"
 #include "wire_case.h"
 
 namespace vorn {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::SizeIs;
-using ::vorn::testing::LogCapture;
-using ::vorn::testing::NewMessage;
 using ::vorn::testing::ParseHex;
-using ::vorn::testing::Unhex;
 using ::vorn::testing::Wire;
 
 const vorn::testing::WireCase kResourceStatusCases[] = {
@@ -294,36 +288,22 @@ TEST(StatusMessages, LaterValuesReplaceAndHeadersMerge) {
   EXPECT_EQ(Wire(callback), "0A 04 08 85 FA 01 12 01 61 1A 01 79");
 }
 
-TEST(StatusUtf8, TextIsKeptAndLoggedUnderItsFullName) {
-  LogCapture log;
-  struct Case {
-    const char* type;
-    const char* hex;
-    const char* field;
-  } const cases[] = {
-      {"GetStatusReq", "0A 04 08 CD 9E 01 10 01 8A 04 01 FF",
-       "'vorn.GetStatusReq.res_index_list'"},
-      {"SetStatusReq", "2A 02 C3 28", "'vorn.SetStatusReq.user_name'"},
-      {"DevStatusCBReq", "12 01 80", "'vorn.DevStatusCBReq.res_index'"},
-      {"SubDevStatusExReq", "92 02 01 FE", "'vorn.SubDevStatusExReq.sub_rule'"},
-      {"GetDevWorkStatusRsp", "8A 02 01 FF",
-       "'vorn.GetDevWorkStatusRsp.status_xml'"},
-      {"DevWorkStatusCBReq", "1A 02 ED A0",
-       "'vorn.DevWorkStatusCBReq.status_info_xml'"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    auto m = NewMessage(c.type);
-    ASSERT_TRUE(m->ParsePartialFromString(Unhex(c.hex)));
-    EXPECT_EQ(Wire(*m), c.hex);
-    const auto lines = log.Take();
-    ASSERT_THAT(lines, SizeIs(2));
-    EXPECT_THAT(lines[0], HasSubstr(c.field));
-    EXPECT_THAT(lines[0], HasSubstr("parsing"));
-    EXPECT_THAT(lines[1], HasSubstr(c.field));
-    EXPECT_THAT(lines[1], HasSubstr("serializing"));
-  }
-}
+const vorn::testing::ReceivedUtf8Case kStatusUtf8Cases[] = {
+    {"GetStatusReq", "GetStatusReq", "0A 04 08 CD 9E 01 10 01 8A 04 01 FF",
+     "vorn.GetStatusReq.res_index_list"},
+    {"SetStatusReq", "SetStatusReq", "2A 02 C3 28",
+     "vorn.SetStatusReq.user_name"},
+    {"DevStatusCBReq", "DevStatusCBReq", "12 01 80",
+     "vorn.DevStatusCBReq.res_index"},
+    {"SubDevStatusExReq", "SubDevStatusExReq", "92 02 01 FE",
+     "vorn.SubDevStatusExReq.sub_rule"},
+    {"GetDevWorkStatusRsp", "GetDevWorkStatusRsp", "8A 02 01 FF",
+     "vorn.GetDevWorkStatusRsp.status_xml"},
+    {"DevWorkStatusCBReq", "DevWorkStatusCBReq", "1A 02 ED A0",
+     "vorn.DevWorkStatusCBReq.status_info_xml"},
+};
+
+VORN_RECEIVED_UTF8_CASE_SUITE(StatusUtf8, kStatusUtf8Cases);
 
 }  // namespace
 }  // namespace vorn

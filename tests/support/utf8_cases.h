@@ -57,4 +57,15 @@ inline void PrintTo(const ReceivedUtf8Case& c, std::ostream* os) {
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),           \
                            ::vorn::testing::Utf8CaseName)
 
+// A parameterised suite over a table of ReceivedUtf8Case.
+#define VORN_RECEIVED_UTF8_CASE_SUITE(suite, cases)                   \
+  class suite                                                         \
+      : public ::testing::TestWithParam<::vorn::testing::ReceivedUtf8Case> { \
+  };                                                                  \
+  TEST_P(suite, KeptAndLoggedUnderItsName) {                          \
+    ::vorn::testing::ExpectReceivedUtf8Case(GetParam());              \
+  }                                                                   \
+  INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),  \
+                           ::vorn::testing::ReceivedUtf8CaseName)
+
 #endif  // VORN_TESTS_UTF8_CASES_H_

@@ -35,13 +35,6 @@ const ReceivedUtf8Case kCases[] = {
      "0A 04 08 88 A1 01 10 01 1A 02 FF FE 20 02 28 00 30 01", nullptr},
 };
 
-class VoiceUtf8 : public ::testing::TestWithParam<ReceivedUtf8Case> {};
-
-TEST_P(VoiceUtf8, TextIsLoggedBytesAreNot) {
-  vorn::testing::ExpectReceivedUtf8Case(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, VoiceUtf8, ::testing::ValuesIn(kCases),
-                         vorn::testing::ReceivedUtf8CaseName);
+VORN_RECEIVED_UTF8_CASE_SUITE(VoiceUtf8, kCases);
 
 }  // namespace
