@@ -132,7 +132,9 @@ const ParseCase kParseCases[] = {
     {"SchedRecordPackedEmpty", "RecordDayInfo", "8A 04 00", "", "", false},
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.type << ": " << c.input << ")";
+}
 
 class Parse : public ::testing::TestWithParam<ParseCase> {};
 

@@ -50,7 +50,7 @@ const WireCase kConnStatusCases[] = {
      R"(cmd { cmd_id: MEDIA_REPORTMEDIACONNSTATUS_REQ } media_index: "A"
         conn_status: 1 ext_info: "B")",
      "0A 04 08 E9 81 02 12 01 41 18 01 8A 02 01 42", true},
-    {"ReportMediaConnStatusReqEmptyIndexNegative", "ReportMediaConnStatusReq",
+    {"ReportMediaConnStatusReqEmptyAndNegative", "ReportMediaConnStatusReq",
      R"(cmd { cmd_id: MEDIA_REPORTMEDIACONNSTATUS_REQ } media_index: ""
         conn_status: -1)",
      "0A 04 08 E9 81 02 12 00 18 FF FF FF FF FF FF FF FF FF 01", true},
@@ -77,7 +77,7 @@ const ReceivedCase kConnStatusReceived[] = {
      "0A 04 08 99 83 19 12 01 01", true,
      "cmd { cmd_id: MEDIA_SUBMEDIACONNSTATUS_REQ }",
      "0A 04 08 99 83 19 12 01 01", false},
-    {"ReportMediaConnStatusReqConnStatusDelimited", "ReportMediaConnStatusReq",
+    {"ReportMediaConnStatusReqStatusDelimited", "ReportMediaConnStatusReq",
      "0A 04 08 E9 81 02 1A 01 01 12 01 41", true,
      R"(cmd { cmd_id: MEDIA_REPORTMEDIACONNSTATUS_REQ } media_index: "A")",
      "0A 04 08 E9 81 02 12 01 41 1A 01 01", false},

@@ -33,7 +33,7 @@ const WireCase kGatewayRestartCases[] = {
      R"(cmd { cmd_id: MEDIA_RESTART_RSP } opt_rslt { operate_index: "g1" })",
      "0A 04 08 9C 83 19 8A 04 04 0A 02 67 31", false},
     // The library does not relate the results to the request's list.
-    {"RestartMediaGateRspMoreEntriesAnyOrder", "RestartMediaGateRsp",
+    {"RestartMediaGateRspEntriesAnyOrder", "RestartMediaGateRsp",
      R"(cmd { cmd_id: MEDIA_RESTART_RSP }
         opt_rslt { operate_index: "g2" operate_result: 1 }
         opt_rslt { operate_index: "g1" operate_result: 0 }
@@ -45,7 +45,7 @@ const WireCase kGatewayRestartCases[] = {
 VORN_WIRE_CASE_SUITE(GatewayRestartWire, kGatewayRestartCases);
 
 const ReceivedCase kGatewayRestartReceived[] = {
-    {"RestartMediaGateReqEntriesAroundHeader", "RestartMediaGateReq",
+    {"RestartMediaGateReqHeaderMidList", "RestartMediaGateReq",
      "82 02 02 67 32 0A 04 08 9B 83 19 82 02 02 67 31", true,
      R"(cmd { cmd_id: MEDIA_RESTART_REQ } media_index: "g2" media_index: "g1")",
      "0A 04 08 9B 83 19 82 02 02 67 32 82 02 02 67 31", true},

@@ -90,7 +90,7 @@ const vorn::testing::WireCase kExtendedListCases[] = {
      R"(cmd { cmd_id: DEVICE_MODIFYRESLIST_REQ } input_type: 2
         res_list { res_index: "r1" dev_index: "d1" })",
      "0A 03 08 9D 4E 10 02 8A 04 08 0A 02 72 31 12 02 64 31", true},
-    {"ModifyDeviceResourceWithoutResIndex", "ModifyDevInfoReq",
+    {"ModifyDevResWithoutResIndex", "ModifyDevInfoReq",
      R"(cmd { cmd_id: DEVICE_MODIFYDEVRESLIST_REQ } input_type: 2
         dev_list { dev_index: "d1" res_list { dev_index: "d1" } })",
      "0A 03 08 9B 4E 10 02 8A 04 0B 0A 02 64 31 8A 04 04 12 02 64 31", false},

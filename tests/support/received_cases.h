@@ -27,7 +27,10 @@ void ExpectReceivedCase(const ReceivedCase& c);
 
 std::string ReceivedCaseName(
     const ::testing::TestParamInfo<ReceivedCase>& info);
-inline void PrintTo(const ReceivedCase& c, std::ostream* os) { *os << c.name; }
+// A row as a failure shows it: its name, type and the bytes received.
+inline void PrintTo(const ReceivedCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.type << ": " << c.in << ")";
+}
 
 // Bytes read as `type` that are written back as `out`, which may differ in
 // order (unknown fields last, repeated sub-messages merged).
@@ -48,7 +51,7 @@ void ExpectReparse(const ReparseCase& c);
 #define VORN_RECEIVED_CASE_SUITE(suite, cases)                             \
   class suite                                                              \
       : public ::testing::TestWithParam<::vorn::testing::ReceivedCase> {}; \
-  TEST_P(suite, ParsesAndWritesBack) {                                     \
+  TEST_P(suite, Parses) {                                                  \
     ::vorn::testing::ExpectReceivedCase(GetParam());                       \
   }                                                                        \
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),       \

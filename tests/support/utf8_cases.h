@@ -42,8 +42,9 @@ void ExpectReceivedUtf8Case(const ReceivedUtf8Case& c);
 
 std::string ReceivedUtf8CaseName(
     const ::testing::TestParamInfo<ReceivedUtf8Case>& info);
+// A row as a failure shows it: its name, type and the bytes received.
 inline void PrintTo(const ReceivedUtf8Case& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.name << " (" << c.type << ": " << c.hex << ")";
 }
 
 }  // namespace vorn::testing

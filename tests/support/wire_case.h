@@ -50,7 +50,7 @@ void PrintTo(const WireCase& c, std::ostream* os);
 #define VORN_WIRE_CASE_SUITE(suite, cases)                              \
   class suite : public ::testing::TestWithParam<::vorn::testing::WireCase> { \
   };                                                                    \
-  TEST_P(suite, SerialisesAndParses) {                                  \
+  TEST_P(suite, RoundTrips) {                                           \
     ::vorn::testing::ExpectWireCase(GetParam());                        \
   }                                                                     \
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),    \
