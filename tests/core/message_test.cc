@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dev_time.h"
 #include "device.pb.h"
 #include "wire_case.h"
 
@@ -22,9 +23,6 @@ using google::protobuf::util::MessageDifferencer;
 using vorn::testing::FromText;
 using vorn::testing::Hex;
 using vorn::testing::Unhex;
-
-#define DEV_TIME_1_TO_7 \
-  "tm_usec: 1 tm_sec: 2 tm_min: 3 tm_hour: 4 tm_mday: 5 tm_mon: 6 tm_year: 7"
 
 // What InitializationErrorString() names, by path; empty when complete.
 TEST(Completeness, NamesEveryMissingRequiredField) {
@@ -53,7 +51,7 @@ TEST(Completeness, NamesEveryMissingRequiredField) {
       {"CBDataServLogReq",
        "cmd { cmd_id: COMMON_CBDATASERVLOG_REQ } "
        "serv_log_list { log_level: 1 log_module: \"m\" log_cont: \"c\" } "
-       "serv_log_list { log_time { " DEV_TIME_1_TO_7 " } log_level: 1 "
+       "serv_log_list { log_time { " DEV_TIME_TEXT " } log_level: 1 "
        "log_module: \"m\" log_cont: \"c\" }",
        "serv_log_list[0].log_time"},
       {"ServStatusRsp",
@@ -65,7 +63,7 @@ TEST(Completeness, NamesEveryMissingRequiredField) {
        "basesvr_info.start_time.tm_year"},
       // Paths use the names as declared.
       {"PBPluginLog",
-       "log_time { " DEV_TIME_1_TO_7 " } log_level: 1 log_module: \"m\" "
+       "log_time { " DEV_TIME_TEXT " } log_level: 1 log_module: \"m\" "
        "Source_IndexCode: \"s\" Log_Content: \"c\"",
        "Dev_IndexCode"},
       {"PlanTime",
@@ -590,7 +588,5 @@ TEST(AccessorsDeathTest, SetCmdIdAssertsTheValue) {
                  "CmdId_IsValid\\(value\\)");
   }
 }
-
-#undef DEV_TIME_1_TO_7
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "device.pb.h"
+#include "fixtures.h"
 #include "wire_case.h"
 
 namespace {
@@ -22,8 +23,6 @@ using vorn::testing::FromText;
 using vorn::testing::Hex;
 using vorn::testing::NewMessage;
 using vorn::testing::Unhex;
-
-#define MINUS_ONE " FF FF FF FF FF FF FF FF FF 01"
 
 // Bytes that are not what the serialiser writes: parsed, the message holds
 // `known` in its declared fields and writes `written` again.
@@ -267,7 +266,5 @@ TEST(ParseMerge, AddsToWhatTheMessageHolds) {
   ASSERT_TRUE(cmd.ParsePartialFromString(Unhex("18 01")));
   EXPECT_EQ(Hex(cmd.SerializePartialAsString()), "18 01");
 }
-
-#undef MINUS_ONE
 
 }  // namespace

@@ -1,12 +1,10 @@
 // Worked encodings of the header, the shared values and the shared wire
 // rules, checked in both directions.
 #include "device.pb.h"
+#include "fixtures.h"
 #include "wire_case.h"
 
 namespace {
-
-// The ten-byte varint of -1.
-#define MINUS_ONE " FF FF FF FF FF FF FF FF FF 01"
 
 const vorn::testing::WireCase kHeaderCases[] = {
     {"EmptyCmd", "Cmd", "", "", false},
@@ -161,7 +159,5 @@ const vorn::testing::WireCase kValueCases[] = {
      "08 01 12 06 08 01 10 02 18 03 1A 04 08 04 10 05 20 00", false},
 };
 VORN_WIRE_CASE_SUITE(ValueEncoding, kValueCases);
-
-#undef MINUS_ONE
 
 }  // namespace

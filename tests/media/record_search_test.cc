@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "dev_time.h"
 #include "device.pb.h"
 #include "log_capture.h"
 #include "messages.h"
-#include "time_ones.h"
 #include "wire_case.h"
 
 namespace {
@@ -49,10 +49,10 @@ const vorn::testing::WireCase kFindCases[] = {
     {"NextRspAllFields", "FindNextRecordRsp",
      "cmd { cmd_id: DEVICE_FINDNEXTRECORD_RSP } file_name: \"a\""
      " playback_url: \"u\" file_size: 1 record_type: 2 is_lock: 3"
-     " card_no: \"c\" start_time { " MEDIA_TIME_ONES_TEXT " }"
-     " end_time { " MEDIA_TIME_ONES_TEXT " }",
+     " card_no: \"c\" start_time { " DEV_TIME_TEXT " }"
+     " end_time { " DEV_TIME_TEXT " }",
      "0A 04 08 F4 A4 01 8A 02 01 61 92 02 01 75 98 02 01 A0 02 02 A8 02 03"
-     " B2 02 01 63 BA 02 0E " MEDIA_TIME_ONES " C2 02 0E " MEDIA_TIME_ONES,
+     " B2 02 01 63 BA 02 0E " DEV_TIME_HEX " C2 02 0E " DEV_TIME_HEX,
      true},
     {"NextRspStartTime", "FindNextRecordRsp",
      R"(cmd { cmd_id: DEVICE_FINDNEXTRECORD_RSP }

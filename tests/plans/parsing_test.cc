@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
+#include "fixtures.h"
 #include "log_capture.h"
 #include "received_cases.h"
 #include "wire_case.h"
@@ -26,12 +27,6 @@ using vorn::testing::LogCapture;
 using vorn::testing::ReparseCase;
 using vorn::testing::Unhex;
 
-#define SLOT_HEX "08 01 12 06 08 08 10 00 18 00 1A 06 08 12 10 1E 18 00 20 01"
-#define PLAN_WITH_SLOT_HEX "0A 02 52 31 10 00 18 00 20 01 8A 04 14 " SLOT_HEX
-#define SUB_HEX "0A 03 64 72 76 12 02 44 31 1A 02 52 31 20 03 2A 01 75"
-#define EVENT_HEX                                                            \
-  "0A 01 67 10 01 18 01 20 00 2A 01 64 32 01 69 3A 01 74 42 01 6D 4A 01 73 " \
-  "52 01 75"
 #define REPORT_HEX "0A 04 08 99 F2 01 12 1B " EVENT_HEX
 
 TEST(PlanParsing, UnknownAndMistypedFieldsAreKeptAndWrittenLast) {

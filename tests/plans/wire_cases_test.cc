@@ -1,28 +1,18 @@
 // Worked encodings of the control plans, event subscriptions and event
 // reports, checked both ways.
+#include "fixtures.h"
 #include "wire_case.h"
 
 namespace {
 
 using vorn::testing::WireCase;
 
-// The slot from 08:00:00 to 18:30:00 and its 20 bytes.
-#define SLOT                                                     \
-  "nPeriodicKey: 1 stStartTime { Hour: 8 Minute: 0 Second: 0 } " \
-  "stStopTime { Hour: 18 Minute: 30 Second: 0 } nStatusValue: 1"
-#define SLOT_HEX "08 01 12 06 08 08 10 00 18 00 1A 06 08 12 10 1E 18 00 20 01"
-// The same slot whose start time lacks Second: 18 bytes.
+// The slot of fixtures.h whose start time lacks Second: 18 bytes.
 #define SLOT_NO_SECOND                                 \
   "nPeriodicKey: 1 stStartTime { Hour: 8 Minute: 0 } " \
   "stStopTime { Hour: 18 Minute: 30 Second: 0 } nStatusValue: 1"
 #define SLOT_NO_SECOND_HEX \
   "08 01 12 04 08 08 10 00 1A 06 08 12 10 1E 18 00 20 01"
-// The plan of R1 with codes 0, 0, 1 and that slot: 33 bytes.
-#define PLAN \
-  "res_index_code: 'R1' RunStatusType: 0 nDefaultValue: 0 nCycleType: 1 "
-#define PLAN_HEX "0A 02 52 31 10 00 18 00 20 01"
-#define PLAN_WITH_SLOT PLAN "plantime_list { " SLOT " }"
-#define PLAN_WITH_SLOT_HEX PLAN_HEX " 8A 04 14 " SLOT_HEX
 
 // Plan values: DayTime, PlanTime, ControlPlan.
 const WireCase kPlanValueCases[] = {
@@ -134,12 +124,6 @@ const WireCase kResourcePlanCases[] = {
 };
 VORN_WIRE_CASE_SUITE(ResourcePlanWire, kResourcePlanCases);
 
-// One subscription: drv, D1, R1, event type 3, target u. 18 bytes.
-#define SUB                                                         \
-  "dev_drive: 'drv' dev_index: 'D1' res_index: 'R1' event_type: 3 " \
-  "sub_target_url: 'u'"
-#define SUB_HEX "0A 03 64 72 76 12 02 44 31 1A 02 52 31 20 03 2A 01 75"
-
 // Event subscriptions: EventSub and the six list messages of 10201 to 10206.
 const WireCase kEventSubCases[] = {
     {"Query", "QueryEventSubListReq",
@@ -228,13 +212,6 @@ const WireCase kEventSubExCases[] = {
 };
 VORN_WIRE_CASE_SUITE(EventSubExWire, kEventSubExCases);
 
-// One event record with one-letter texts, out_time 0: 27 bytes.
-#define EVENT                                                               \
-  "guid: 'g' event_type: 1 event_state: 1 out_time: 0 dev_index_code: 'd' " \
-  "index_code: 'i' dev_type: 't' time: 'm' desc: 's' mq_url: 'u'"
-#define EVENT_HEX                                                            \
-  "0A 01 67 10 01 18 01 20 00 2A 01 64 32 01 69 3A 01 74 42 01 6D 4A 01 73 " \
-  "52 01 75"
 #define REPORT_HEADER "cmd { cmd_id: DEVICE_REPORTEVENTINFO_REQ } "
 #define REPORT_HEADER_HEX "0A 04 08 99 F2 01"
 

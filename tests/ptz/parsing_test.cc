@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
+#include "fixtures.h"
 #include "log_capture.h"
 #include "received_cases.h"
 #include "wire_case.h"
@@ -22,9 +23,7 @@ using vorn::testing::LogCapture;
 using vorn::testing::ReparseCase;
 using vorn::testing::Unhex;
 
-#define ZERO_OPERATION_HEX                                                   \
-  "12 00 18 00 20 00 28 00 30 00 3A 00 40 00 48 00 50 00 58 00 60 00 68 00 " \
-  "72 08 08 00 10 00 18 00 20 00"
+// ZERO_OPERATION_HEX from field 3 on.
 #define ZERO_OPERATION_AFTER_FIELD_2_HEX                               \
   "18 00 20 00 28 00 30 00 3A 00 40 00 48 00 50 00 58 00 60 00 68 00 " \
   "72 08 08 00 10 00 18 00 20 00"

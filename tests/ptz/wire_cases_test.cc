@@ -1,20 +1,12 @@
 // Worked encodings of the pan-tilt-zoom messages, checked both ways.
+#include "fixtures.h"
 #include "wire_case.h"
 
 namespace {
 
 using vorn::testing::WireCase;
 
-// An operation with empty strings and every number 0, and its 34 bytes.
-#define ZERO_OPERATION                                             \
-  "res_index_code: '' ptz_command: 0 action: 0 index: 0 speed: 0 " \
-  "user_name: '' right_id: 0 matrix_camera_id: 0 monitor_id: 0 "   \
-  "lock_time: 0 ptz_cruise_point: 0 ptz_cruise_input: 0 "          \
-  "sel_zoom { left: 0 top: 0 right: 0 bottom: 0 }"
-#define ZERO_OPERATION_HEX                                                   \
-  "12 00 18 00 20 00 28 00 30 00 3A 00 40 00 48 00 50 00 58 00 60 00 68 00 " \
-  "72 08 08 00 10 00 18 00 20 00"
-// The same without `bottom`: 32 bytes.
+// The operation of fixtures.h without `bottom`: 32 bytes.
 #define ZERO_OPERATION_NO_BOTTOM_HEX                                         \
   "12 00 18 00 20 00 28 00 30 00 3A 00 40 00 48 00 50 00 58 00 60 00 68 00 " \
   "72 06 08 00 10 00 18 00"

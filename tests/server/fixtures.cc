@@ -2,44 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include "dev_time.h"
 #include "wire_case.h"
 
 namespace vorn::testing {
 
 using google::protobuf::Message;
 
-#define TIME                                                          \
-  "{ tm_usec: 1 tm_sec: 2 tm_min: 3 tm_hour: 4 tm_mday: 5 tm_mon: 6 " \
-  "tm_year: 7 tm_wday: 8 tm_isdst: 9 tm_gmtoff: 10 }"
+// DEV_TIME_TEXT with the optional fields set too.
+#define FULL_TIME "{ " DEV_TIME_TEXT " tm_wday: 8 tm_isdst: 9 tm_gmtoff: 10 }"
 #define HEADER(id)                     \
   "cmd { cmd_id: " #id                 \
   " cmd_string: \"c\" result_code: 1 " \
   "result_string: \"r\" error_list { error_code: 2 error_string: \"e\" } } "
 #define BASE_INFO \
-  "basesvr_info { conn_amount: 1 run_status: 2 start_time " TIME " } "
+  "basesvr_info { conn_amount: 1 run_status: 2 start_time " FULL_TIME " } "
 #define ABILITY                                                       \
   "svr_ability { cpu_percent: 1 memory_used: 2 bandwidth_percent: 3 " \
   "event_received: 4 event_sent: 5 dev_count: 6 online_devcount: 7 } "
-#define SERV_LOG(text)               \
-  "serv_log_list { log_time " TIME   \
-  " log_level: 1 log_module: \"m\" " \
+#define SERV_LOG(text)                  \
+  "serv_log_list { log_time " FULL_TIME \
+  " log_level: 1 log_module: \"m\" "    \
   "log_cont: \"" text "\" } "
-#define PLUGIN_LOG(text)             \
-  "plugin_log_list { log_time " TIME \
-  " log_level: 1 log_module: \"m\" " \
+#define PLUGIN_LOG(text)                  \
+  "plugin_log_list { log_time " FULL_TIME \
+  " log_level: 1 log_module: \"m\" "      \
   "Dev_IndexCode: \"d\" Source_IndexCode: \"s\" Log_Content: \"" text "\" } "
-#define QUERY "start_time " TIME " end_time " TIME " log_level: 1 max_record: 2"
+#define QUERY \
+  "start_time " FULL_TIME " end_time " FULL_TIME " log_level: 1 max_record: 2"
 
 const Fixture kFixtures[40] = {
-    {"PBBaseSvrInfo", "conn_amount: 1 run_status: 2 start_time " TIME, ""},
+    {"PBBaseSvrInfo", "conn_amount: 1 run_status: 2 start_time " FULL_TIME, ""},
     {"PBSvrAbility",
      "cpu_percent: 1 memory_used: 2 bandwidth_percent: 3 event_received: 4 "
      "event_sent: 5 dev_count: 6 online_devcount: 7",
      ""},
     {"PBServLog",
-     "log_time " TIME " log_level: 1 log_module: \"m\" log_cont: \"x\"", ""},
+     "log_time " FULL_TIME " log_level: 1 log_module: \"m\" log_cont: \"x\"",
+     ""},
     {"PBPluginLog",
-     "log_time " TIME " log_level: 1 log_module: \"m\" Dev_IndexCode: \"d\" "
+     "log_time " FULL_TIME
+     " log_level: 1 log_module: \"m\" Dev_IndexCode: \"d\" "
      "Source_IndexCode: \"s\" Log_Content: \"x\"",
      ""},
     {"ServerConnectReq",
@@ -95,7 +98,7 @@ const Fixture kFixtures[40] = {
      HEADER(COMMON_REMOTECONFIGURESVR_REQ) "configure_xml: \"<a/>\"", ""},
     {"RemoteConfigureSvrRsp", HEADER(COMMON_REMOTECONFIGURESVR_RSP), ""},
     {"SynSvrTimeReq",
-     HEADER(COMMON_SYNSVRTIME_REQ) "syn_type: 1 syn_time " TIME
+     HEADER(COMMON_SYNSVRTIME_REQ) "syn_type: 1 syn_time " FULL_TIME
                                    " ntp_addr: \"ntp\"",
      "syn_time ntp_addr"},
     {"SynSvrTimeRsp", HEADER(COMMON_SYNSVRTIME_RSP), ""},
@@ -110,7 +113,7 @@ const Fixture kFixtures[40] = {
     {"SetServerConfigRsp", HEADER(COMMON_SETSERVERCONFIG_RSP), ""},
 };
 
-#undef TIME
+#undef FULL_TIME
 #undef HEADER
 #undef BASE_INFO
 #undef ABILITY
