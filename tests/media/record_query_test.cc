@@ -13,20 +13,21 @@ using vorn::testing::ParseHex;
 using vorn::testing::UnknownSummary;
 using vorn::testing::Wire;
 
-// A segment with two DEV_TIME times, record_type 1, data_len 0 and an empty
+// A segment with two all-ones times, record_type 1, data_len 0 and an empty
 // file name (38 bytes).
 #define SEGMENT \
-  "0A 0E " DEV_TIME_HEX " 12 0E " DEV_TIME_HEX " 18 01 20 00 2A 00"
-#define SEGMENT_TEXT                                           \
-  "begin_time { " DEV_TIME_TEXT " } end_time { " DEV_TIME_TEXT \
+  "0A 0E " DEV_TIME_ONES_HEX " 12 0E " DEV_TIME_ONES_HEX " 18 01 20 00 2A 00"
+#define SEGMENT_TEXT                                                     \
+  "begin_time { " DEV_TIME_ONES_TEXT " } end_time { " DEV_TIME_ONES_TEXT \
   " } record_type: 1 data_len: 0 file_name: \"\""
 
 const vorn::testing::WireCase kQueryCases[] = {
     {"Segment", "RecordSegment", SEGMENT_TEXT, SEGMENT, true},
     {"SegmentWithoutName", "RecordSegment",
-     "begin_time { " DEV_TIME_TEXT " } end_time { " DEV_TIME_TEXT
+     "begin_time { " DEV_TIME_ONES_TEXT " } end_time { " DEV_TIME_ONES_TEXT
      " } record_type: 1 data_len: 0",
-     "0A 0E " DEV_TIME_HEX " 12 0E " DEV_TIME_HEX " 18 01 20 00", false},
+     "0A 0E " DEV_TIME_ONES_HEX " 12 0E " DEV_TIME_ONES_HEX " 18 01 20 00",
+     false},
     {"RspOneSegment", "QueryRecordFileRsp",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_RSP } segment_count: 1"
      " record_segment { " SEGMENT_TEXT " }",
@@ -43,57 +44,60 @@ const vorn::testing::WireCase kQueryCases[] = {
      "0A 04 08 CC A2 01 8A 04 26 " SEGMENT " 8A 04 26 " SEGMENT, true},
     {"RspSecondSegmentWithoutName", "QueryRecordFileRsp",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_RSP } record_segment { " SEGMENT_TEXT
-     " } record_segment { begin_time { " DEV_TIME_TEXT
-     " } end_time { " DEV_TIME_TEXT " } record_type: 1 data_len: 0 }",
-     "0A 04 08 CC A2 01 8A 04 26 " SEGMENT " 8A 04 24 0A 0E " DEV_TIME_HEX
-     " 12 0E " DEV_TIME_HEX " 18 01 20 00",
+     " } record_segment { begin_time { " DEV_TIME_ONES_TEXT
+     " } end_time { " DEV_TIME_ONES_TEXT " } record_type: 1 data_len: 0 }",
+     "0A 04 08 CC A2 01 8A 04 26 " SEGMENT " 8A 04 24 0A 0E " DEV_TIME_ONES_HEX
+     " 12 0E " DEV_TIME_ONES_HEX " 18 01 20 00",
      false},
     // A listed segment whose begin time lacks tm_usec.
     {"RspSegmentTimeWithoutUsec", "QueryRecordFileRsp",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_RSP } record_segment {"
      " begin_time { tm_sec: 1 tm_min: 1 tm_hour: 1 tm_mday: 1 tm_mon: 1"
-     " tm_year: 1 } end_time { " DEV_TIME_TEXT " } record_type: 1"
+     " tm_year: 1 } end_time { " DEV_TIME_ONES_TEXT " } record_type: 1"
      " data_len: 0 file_name: \"\" }",
      "0A 04 08 CC A2 01 8A 04 24 0A 0C 10 01 18 01 20 01 28 01 30 01 38 01"
-     " 12 0E " DEV_TIME_HEX " 18 01 20 00 2A 00",
+     " 12 0E " DEV_TIME_ONES_HEX " 18 01 20 00 2A 00",
      false},
     {"Req", "QueryRecordFileReq",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_REQ } res_index: \"1\""
-     " start_time { " DEV_TIME_TEXT " } stop_time { " DEV_TIME_TEXT " }"
+     " start_time { " DEV_TIME_ONES_TEXT " } stop_time { " DEV_TIME_ONES_TEXT
+     " }"
      " record_type: 0 query_num: 10",
-     "0A 04 08 CB A2 01 12 01 31 1A 0E " DEV_TIME_HEX " 22 0E " DEV_TIME_HEX
-     " 28 00 30 0A",
+     "0A 04 08 CB A2 01 12 01 31 1A 0E " DEV_TIME_ONES_HEX
+     " 22 0E " DEV_TIME_ONES_HEX " 28 00 30 0A",
      true},
     {"ReqExtInfo", "QueryRecordFileReq",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_REQ } res_index: \"1\""
-     " start_time { " DEV_TIME_TEXT " } stop_time { " DEV_TIME_TEXT " }"
+     " start_time { " DEV_TIME_ONES_TEXT " } stop_time { " DEV_TIME_ONES_TEXT
+     " }"
      " record_type: 0 query_num: 10 ext_info: \"x\"",
-     "0A 04 08 CB A2 01 12 01 31 1A 0E " DEV_TIME_HEX " 22 0E " DEV_TIME_HEX
-     " 28 00 30 0A 8A 02 01 78",
+     "0A 04 08 CB A2 01 12 01 31 1A 0E " DEV_TIME_ONES_HEX
+     " 22 0E " DEV_TIME_ONES_HEX " 28 00 30 0A 8A 02 01 78",
      true},
     {"ReqNegativeQueryNum", "QueryRecordFileReq",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_REQ } res_index: \"1\""
-     " start_time { " DEV_TIME_TEXT " } stop_time { " DEV_TIME_TEXT " }"
+     " start_time { " DEV_TIME_ONES_TEXT " } stop_time { " DEV_TIME_ONES_TEXT
+     " }"
      " record_type: 0 query_num: -1",
-     "0A 04 08 CB A2 01 12 01 31 1A 0E " DEV_TIME_HEX " 22 0E " DEV_TIME_HEX
-     " 28 00 30 FF FF FF FF FF FF FF FF FF 01",
+     "0A 04 08 CB A2 01 12 01 31 1A 0E " DEV_TIME_ONES_HEX
+     " 22 0E " DEV_TIME_ONES_HEX " 28 00 30 FF FF FF FF FF FF FF FF FF 01",
      true},
     {"ReqStartWithoutYear", "QueryRecordFileReq",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_REQ } res_index: \"1\""
      " start_time { tm_usec: 1 tm_sec: 1 tm_min: 1 tm_hour: 1 tm_mday: 1"
-     " tm_mon: 1 } stop_time { " DEV_TIME_TEXT " }"
+     " tm_mon: 1 } stop_time { " DEV_TIME_ONES_TEXT " }"
      " record_type: 0 query_num: 10",
      "0A 04 08 CB A2 01 12 01 31 1A 0C 08 01 10 01 18 01 20 01 28 01 30 01"
-     " 22 0E " DEV_TIME_HEX " 28 00 30 0A",
+     " 22 0E " DEV_TIME_ONES_HEX " 28 00 30 0A",
      false},
     // The optional time fields do not stand in for a missing tm_usec.
     {"ReqStartOptionalFieldsWithoutUsec", "QueryRecordFileReq",
      "cmd { cmd_id: DEVICE_QUERYRECORDFILE_REQ } res_index: \"1\""
      " start_time { tm_sec: 1 tm_min: 1 tm_hour: 1 tm_mday: 1 tm_mon: 1"
      " tm_year: 1 tm_wday: 1 tm_isdst: 1 tm_gmtoff: 1 }"
-     " stop_time { " DEV_TIME_TEXT " } record_type: 0 query_num: 10",
+     " stop_time { " DEV_TIME_ONES_TEXT " } record_type: 0 query_num: 10",
      "0A 04 08 CB A2 01 12 01 31 1A 14 10 01 18 01 20 01 28 01 30 01 38 01"
-     " 40 01 88 02 01 90 02 01 22 0E " DEV_TIME_HEX " 28 00 30 0A",
+     " 40 01 88 02 01 90 02 01 22 0E " DEV_TIME_ONES_HEX " 28 00 30 0A",
      false},
 };
 VORN_WIRE_CASE_SUITE(RecordQueryWire, kQueryCases);
@@ -102,7 +106,7 @@ TEST(RecordQueryCompleteness, NamesTheMissingFieldInsideTheList) {
   auto m = ParseHex<vorn::QueryRecordFileRsp>(
       "0A 04 08 CC A2 01 8A 04 26 " SEGMENT
       " 8A 04 24 0A 0C 10 01 18 01 20 01"
-      " 28 01 30 01 38 01 12 0E " DEV_TIME_HEX " 18 01 20 00 2A 00");
+      " 28 01 30 01 38 01 12 0E " DEV_TIME_ONES_HEX " 18 01 20 00 2A 00");
   EXPECT_EQ(m.InitializationErrorString(),
             "record_segment[1].begin_time.tm_usec");
   m.mutable_record_segment(1)->mutable_begin_time()->set_tm_usec(0);

@@ -1,8 +1,8 @@
 // Record searches: the search by find handle (open, fetch, close) and the
 // camera record search with its lists of types and segments.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "dev_time.h"
 #include "device.pb.h"
@@ -49,10 +49,10 @@ const vorn::testing::WireCase kFindCases[] = {
     {"NextRspAllFields", "FindNextRecordRsp",
      "cmd { cmd_id: DEVICE_FINDNEXTRECORD_RSP } file_name: \"a\""
      " playback_url: \"u\" file_size: 1 record_type: 2 is_lock: 3"
-     " card_no: \"c\" start_time { " DEV_TIME_TEXT " }"
-     " end_time { " DEV_TIME_TEXT " }",
+     " card_no: \"c\" start_time { " DEV_TIME_ONES_TEXT " }"
+     " end_time { " DEV_TIME_ONES_TEXT " }",
      "0A 04 08 F4 A4 01 8A 02 01 61 92 02 01 75 98 02 01 A0 02 02 A8 02 03"
-     " B2 02 01 63 BA 02 0E " DEV_TIME_HEX " C2 02 0E " DEV_TIME_HEX,
+     " B2 02 01 63 BA 02 0E " DEV_TIME_ONES_HEX " C2 02 0E " DEV_TIME_ONES_HEX,
      true},
     {"NextRspStartTime", "FindNextRecordRsp",
      R"(cmd { cmd_id: DEVICE_FINDNEXTRECORD_RSP }
