@@ -4,18 +4,20 @@
 //
 // Built twice: vorn_bench against the shipped library, vorn_bench_ndebug
 // against a copy of it compiled with NDEBUG (for comparison only). Run
-// vorn_bench; it also runs the NDEBUG copy and the load probe and ends with
-// a table of ratios.
+// vorn_bench: it measures in rounds, each in fresh processes of both
+// builds, runs the load probe, and ends with a table of ratios.
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include <google/protobuf/message.h>
 
 #include "device.pb.h"
+
+extern char** environ;
 
 namespace {
 
@@ -216,6 +220,42 @@ void RoundTrip(benchmark::State& state, const Message* generated,
   state.SetBytesProcessed(state.iterations() * wire->size());
 }
 
+const std::string& HeartbeatBytes() {
+  static const std::string wire = HeartbeatWire();
+  return wire;
+}
+
+const std::string& RegistrationBytes() {
+  static const std::string wire = RegistrationWire();
+  return wire;
+}
+
+// Every workload, in the order a round runs them: the two sides of each
+// ratio close together.
+const std::vector<std::string>& Names() {
+  static const std::vector<std::string> names = {
+      "DeviceList/parse_reused/dynamic",
+      "DeviceList/parse_reused/generated",
+      "DeviceList/parse_fresh/generated",
+      "DeviceList/parse_arena/generated",
+      "DeviceList/parse_fresh/dynamic",
+      "DeviceList/serialise/dynamic",
+      "DeviceList/serialise/generated",
+      "DeviceList/byte_size/generated",
+      "DeviceList/byte_size/dynamic",
+      "DeviceList/copy/dynamic",
+      "DeviceList/copy/generated",
+      "DeviceList/is_initialized/generated",
+      "DeviceList/is_initialized/dynamic",
+      "DeviceList/memcpy",
+      "ServerHbReq/round_trip/dynamic",
+      "ServerHbReq/round_trip/generated",
+      "ServerRegReq/round_trip/generated",
+      "ServerRegReq/round_trip/dynamic",
+  };
+  return names;
+}
+
 void Register() {
   for (const Path path : {kGenerated, kDynamic}) {
     const std::string p = PathName(path);
@@ -223,10 +263,6 @@ void Register() {
                                  ParseReused, path);
     benchmark::RegisterBenchmark(("DeviceList/parse_fresh/" + p).c_str(),
                                  ParseFresh, path);
-    if (path == kGenerated) {
-      benchmark::RegisterBenchmark("DeviceList/parse_arena/generated",
-                                   ParseArena);
-    }
     benchmark::RegisterBenchmark(("DeviceList/serialise/" + p).c_str(),
                                  Serialise, path);
     benchmark::RegisterBenchmark(("DeviceList/byte_size/" + p).c_str(),
@@ -234,109 +270,162 @@ void Register() {
     benchmark::RegisterBenchmark(("DeviceList/copy/" + p).c_str(), Copy, path);
     benchmark::RegisterBenchmark(("DeviceList/is_initialized/" + p).c_str(),
                                  Complete, path);
-  }
-  benchmark::RegisterBenchmark("DeviceList/memcpy", Memcpy);
-  static const std::string hb = HeartbeatWire();
-  static const std::string reg = RegistrationWire();
-  for (const Path path : {kGenerated, kDynamic}) {
-    const std::string p = PathName(path);
     benchmark::RegisterBenchmark(
         ("ServerHbReq/round_trip/" + p).c_str(), RoundTrip,
-        &vorn::ServerHbReq::default_instance(), &hb, path);
+        &vorn::ServerHbReq::default_instance(), &HeartbeatBytes(), path);
     benchmark::RegisterBenchmark(
         ("ServerRegReq/round_trip/" + p).c_str(), RoundTrip,
-        &vorn::ServerRegReq::default_instance(), &reg, path);
+        &vorn::ServerRegReq::default_instance(), &RegistrationBytes(), path);
   }
+  benchmark::RegisterBenchmark("DeviceList/parse_arena/generated", ParseArena);
+  benchmark::RegisterBenchmark("DeviceList/memcpy", Memcpy);
 }
 
-// Keeps the time per iteration of every benchmark, in nanoseconds: the
-// median of the repetitions, or the one run.
-class Collector : public benchmark::ConsoleReporter {
+// Keeps the CPU time per iteration of each run, in nanoseconds.
+class Collector : public benchmark::BenchmarkReporter {
  public:
-  explicit Collector(bool quiet)
-      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
-        quiet_(quiet) {}
-  bool ReportContext(const Context& context) override {
-    return quiet_ || ConsoleReporter::ReportContext(context);
-  }
+  bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median =
-          run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      const std::string name = run.run_name.str();
-      if (!median &&
-          (run.run_type != Run::RT_Iteration || medians_.count(name))) {
+      if (run.error_occurred) {
+        std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(),
+                     run.error_message.c_str());
+        failed_ = true;
         continue;
       }
-      if (median) medians_.insert(name);
-      ns_[name] = run.GetAdjustedRealTime() *
-                  benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                  benchmark::GetTimeUnitMultiplier(run.time_unit);
+      ns_[run.benchmark_name()] =
+          run.GetAdjustedCPUTime() /
+          benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
     }
-    if (!quiet_) ConsoleReporter::ReportRuns(runs);
   }
+  bool failed() const { return failed_; }
   const std::map<std::string, double>& ns() const { return ns_; }
 
  private:
-  bool quiet_;
+  bool failed_ = false;
   std::map<std::string, double> ns_;
-  std::set<std::string> medians_;
 };
+
+// The worker: runs the named workloads one after another, in the order
+// given, and prints "<name> <ns per iteration>" for each.
+int Work(const std::string& list, char* program, const char* min_time) {
+  std::vector<char*> args = {program};
+  std::string min_time_flag;
+  if (min_time != nullptr) {
+    min_time_flag = std::string("--benchmark_min_time=") + min_time;
+    args.push_back(min_time_flag.data());
+  }
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  Register();
+  Collector collector;
+  std::stringstream names(list);
+  for (std::string name; std::getline(names, name, ',');) {
+    if (benchmark::RunSpecifiedBenchmarks(&collector, "^" + name + "$") != 1) {
+      std::fprintf(stderr, "no workload named %s\n", name.c_str());
+      return 1;
+    }
+    const auto it = collector.ns().find(name);
+    if (it == collector.ns().end()) return 1;
+    std::printf("%s %.3f\n", name.c_str(), it->second);
+  }
+  return collector.failed() ? 1 : 0;
+}
 
 #ifndef VORN_BENCH_NDEBUG
 
-// Runs a command and returns what it printed.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
+// Runs a program, its standard output read into *out. False unless it ran
+// and exited 0.
+bool Run(std::vector<std::string> argv, std::string* out) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  std::vector<char*> args;
+  for (std::string& arg : argv) args.push_back(arg.data());
+  args.push_back(nullptr);
+  pid_t pid;
+  const int spawned =
+      posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  out->clear();
+  if (spawned == 0) {
     char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    if (pclose(p) != 0) out.clear();
-  }
-  return out;
-}
-
-// The NDEBUG build's times for the same workloads.
-std::map<std::string, double> NdebugTimes(const std::string& timing) {
-  std::map<std::string, double> ns;
-  const std::string out =
-      Output(std::string(VORN_BENCH_NDEBUG_EXE) +
-             " --vorn_quiet --benchmark_filter='/(parse_reused|parse_fresh|"
-             "serialise|round_trip)/generated'" +
-             timing);
-  size_t pos = 0;
-  while (pos < out.size()) {
-    const size_t end = out.find('\n', pos);
-    const std::string line = out.substr(pos, end - pos);
-    const size_t space = line.rfind(' ');
-    if (space != std::string::npos) {
-      ns[line.substr(0, space)] = std::stod(line.substr(space + 1));
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+      out->append(buf, static_cast<size_t>(n));
     }
-    if (end == std::string::npos) break;
-    pos = end + 1;
   }
-  return ns;
+  close(fds[0]);
+  int status = 0;
+  return spawned == 0 && waitpid(pid, &status, 0) == pid &&
+         WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Median of several fresh processes: loading the library, then the first
-// descriptor(), in milliseconds.
-bool LoadTimes(double* load_ms, double* descriptor_ms) {
-  std::vector<double> loads, descriptors;
-  for (int i = 0; i < 31; ++i) {
-    const std::string out =
-        Output(std::string(VORN_LOAD_PROBE_EXE) + " " + VORN_LIBRARY_FILE);
+const char kShipped[] = "/proc/self/exe";
+const char kNdebug[] = VORN_BENCH_NDEBUG_EXE;
+
+// Times of the named workloads in one fresh process of a build, added to
+// *ns. False, with a message, if the worker failed.
+bool Measure(const char* exe, const std::vector<std::string>& names,
+             const std::string& min_time, std::map<std::string, double>* ns) {
+  std::string list;
+  for (const std::string& name : names) {
+    list += (list.empty() ? "" : ",") + name;
+  }
+  const std::vector<std::string> argv = {exe, "--vorn_worker=" + list,
+                                         "--benchmark_min_time=" + min_time};
+  std::string out;
+  if (!Run(argv, &out)) {
+    std::fprintf(stderr, "vorn_bench: %s failed on %s\n", exe, list.c_str());
+    return false;
+  }
+  std::istringstream lines(out);
+  std::string name;
+  double t;
+  size_t count = 0;
+  while (lines >> name >> t) {
+    (*ns)[name] = t;
+    ++count;
+  }
+  if (count != names.size()) {
+    std::fprintf(stderr, "vorn_bench: %s printed %zu of %zu times\n", exe,
+                 count, names.size());
+    return false;
+  }
+  return true;
+}
+
+// The median and the range of some values.
+struct Spread {
+  double median, low, high;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  return {median, v.front(), v.back()};
+}
+
+// The CPU time of loading the library into a fresh process, then of the
+// first descriptor(), in milliseconds, for each of several processes.
+bool LoadTimes(int processes, std::vector<double>* loads,
+               std::vector<double>* descriptors) {
+  for (int i = 0; i < processes; ++i) {
+    std::string out;
     long long load = 0, described = 0;
-    if (std::sscanf(out.c_str(), "%lld %lld", &load, &described) != 2) {
+    if (!Run({VORN_LOAD_PROBE_EXE, VORN_LIBRARY_FILE}, &out) ||
+        std::sscanf(out.c_str(), "%lld %lld", &load, &described) != 2) {
+      std::fprintf(stderr, "vorn_bench: the load probe failed\n");
       return false;
     }
-    loads.push_back(load / 1e6);
-    descriptors.push_back(described / 1e6);
+    loads->push_back(load / 1e6);
+    descriptors->push_back(described / 1e6);
   }
-  std::sort(loads.begin(), loads.end());
-  std::sort(descriptors.begin(), descriptors.end());
-  *load_ms = loads[loads.size() / 2];
-  *descriptor_ms = descriptors[descriptors.size() / 2];
   return true;
 }
 
@@ -351,141 +440,186 @@ std::string CpuModel() {
   return "unknown processor";
 }
 
-void PrintRatios(const std::map<std::string, double>& ns,
-                 const std::map<std::string, double>& ndebug,
-                 const std::string& timing) {
-  auto at = [](const std::map<std::string, double>& m, const std::string& k) {
-    const auto it = m.find(k);
-    return it == m.end() ? 0.0 : it->second;
+size_t WireSize(const std::string& name) {
+  if (name.rfind("ServerHbReq/", 0) == 0) return HeartbeatBytes().size();
+  if (name.rfind("ServerRegReq/", 0) == 0) return RegistrationBytes().size();
+  return DeviceList().size();
+}
+
+// One line of the ratio table: the time of one workload over another's,
+// both of the shipped library, or (across) of the shipped library over
+// the NDEBUG copy.
+struct Ratio {
+  const char* what;
+  const char* over;
+  const char* under;
+  bool across = false;
+};
+
+const std::vector<std::pair<const char*, std::vector<Ratio>>>& RatioTable() {
+  static const std::vector<std::pair<const char*, std::vector<Ratio>>> table = {
+      {"generated classes",
+       {{"parse into a new message / into a reused one",
+         "DeviceList/parse_fresh/generated",
+         "DeviceList/parse_reused/generated"},
+        {"parse into new heap messages / into an arena",
+         "DeviceList/parse_fresh/generated",
+         "DeviceList/parse_arena/generated"}}},
+      {"DynamicMessageFactory / generated classes",
+       {{"parse into a reused message", "DeviceList/parse_reused/dynamic",
+         "DeviceList/parse_reused/generated"},
+        {"parse into a new message", "DeviceList/parse_fresh/dynamic",
+         "DeviceList/parse_fresh/generated"},
+        {"serialise", "DeviceList/serialise/dynamic",
+         "DeviceList/serialise/generated"},
+        {"ServerHbReq round trip", "ServerHbReq/round_trip/dynamic",
+         "ServerHbReq/round_trip/generated"},
+        {"ServerRegReq round trip", "ServerRegReq/round_trip/dynamic",
+         "ServerRegReq/round_trip/generated"}}},
+      {"shipped library / NDEBUG copy (the runtime's debug checks)",
+       {{"parse into a reused message", "DeviceList/parse_reused/generated",
+         "DeviceList/parse_reused/generated", true},
+        {"parse into a new message", "DeviceList/parse_fresh/generated",
+         "DeviceList/parse_fresh/generated", true},
+        {"serialise", "DeviceList/serialise/generated",
+         "DeviceList/serialise/generated", true},
+        {"ServerHbReq round trip", "ServerHbReq/round_trip/generated",
+         "ServerHbReq/round_trip/generated", true},
+        {"ServerRegReq round trip", "ServerRegReq/round_trip/generated",
+         "ServerRegReq/round_trip/generated", true}}},
   };
-  auto ratio = [&](const std::map<std::string, double>& a, const std::string& x,
-                   const std::map<std::string, double>& b,
-                   const std::string& y) {
-    const double den = at(b, y);
-    return den > 0 ? at(a, x) / den : 0.0;
-  };
-  struct Line {
-    std::string what;
-    double value;
-    const char* unit;
-    const char* target;
-    bool met;
-  };
-  std::vector<Line> lines;
-  auto add = [&](const std::string& what, double value, const char* unit,
-                 const char* target, bool met) {
-    if (value > 0) lines.push_back({what, value, unit, target, met});
-  };
-  const std::string L = "DeviceList/";
-  double v;
-  v = ratio(ns, L + "parse_reused/dynamic", ns, L + "parse_reused/generated");
-  add("parse, reused message: dynamic / generated", v, "x", ">= 15", v >= 15);
-  v = ratio(ns, L + "parse_reused/generated", ns, L + "memcpy");
-  add("parse, reused message / memcpy", v, "x", "<= 30", v <= 30);
-  v = ratio(ns, L + "serialise/generated", ns, L + "memcpy");
-  add("serialise / memcpy", v, "x", "<= 25", v <= 25);
-  for (const char* type : {"ServerHbReq", "ServerRegReq"}) {
-    const std::string t = std::string(type) + "/round_trip/";
-    v = ratio(ns, t + "dynamic", ns, t + "generated");
-    add(std::string(type) + " round trip: dynamic / generated", v, "x", ">= 8",
-        v >= 8);
+  return table;
+}
+
+// The workloads that the shipped library and the NDEBUG copy both run.
+std::vector<std::string> AcrossNames() {
+  std::vector<std::string> names;
+  for (const auto& [title, ratios] : RatioTable()) {
+    for (const Ratio& r : ratios) {
+      if (r.across) names.push_back(r.over);
+    }
   }
-  v = ratio(ns, L + "parse_fresh/generated", ns, L + "parse_reused/generated");
-  add("parse: fresh message / reused message", v, "x", "", true);
-  v = ratio(ns, L + "parse_fresh/generated", ns, L + "parse_arena/generated");
-  add("parse: fresh message / arena", v, "x", "", true);
-  for (const char* op : {"parse_reused", "parse_fresh", "serialise"}) {
-    const std::string k = L + op + "/generated";
-    v = ratio(ns, k, ndebug, k);
-    add(std::string("debug checks, ") + op + ": shipped / NDEBUG", v, "x", "",
-        true);
+  return names;
+}
+
+int Drive(int rounds, const std::string& min_time) {
+  // Each round: every workload in one fresh process of the shipped
+  // library, in the order of Names() or its reverse; then each workload
+  // shared with the NDEBUG copy in a fresh process of each build, back to
+  // back, the build that goes first alternating. A ratio is taken within
+  // a round and the rounds' ratios summarised, so a busy spell moves a
+  // round, not the result.
+  std::vector<std::map<std::string, double>> own(rounds), shipped(rounds),
+      ndebug(rounds);
+  const std::vector<std::string> across = AcrossNames();
+  for (int r = 0; r < rounds; ++r) {
+    if (isatty(STDERR_FILENO)) {
+      std::fprintf(stderr, "round %d of %d\r", r + 1, rounds);
+    }
+    std::vector<std::string> names = Names();
+    if (r % 2) std::reverse(names.begin(), names.end());
+    if (!Measure(kShipped, names, min_time, &own[r])) return 1;
+    for (size_t i = 0; i < across.size(); ++i) {
+      const bool shipped_first = (r + i) % 2 == 0;
+      const char* first = shipped_first ? kShipped : kNdebug;
+      const char* second = shipped_first ? kNdebug : kShipped;
+      auto& first_ns = shipped_first ? shipped[r] : ndebug[r];
+      auto& second_ns = shipped_first ? ndebug[r] : shipped[r];
+      if (!Measure(first, {across[i]}, min_time, &first_ns) ||
+          !Measure(second, {across[i]}, min_time, &second_ns)) {
+        return 1;
+      }
+    }
   }
-  for (const char* type : {"ServerHbReq", "ServerRegReq"}) {
-    const std::string k = std::string(type) + "/round_trip/generated";
-    v = ratio(ns, k, ndebug, k);
-    add(std::string("debug checks, ") + type + " round trip: shipped / NDEBUG",
-        v, "x", "", true);
-  }
-  double load_ms = 0, descriptor_ms = 0;
-  if (LoadTimes(&load_ms, &descriptor_ms)) {
-    add("load the library", load_ms, "ms", "", true);
-    add("first descriptor()", descriptor_ms, "ms", "", true);
-    add("load + first descriptor()", load_ms + descriptor_ms, "ms", "< 3",
-        load_ms + descriptor_ms < 3);
+  const int kProcesses = 31;
+  std::vector<double> loads, descriptors;
+  if (!LoadTimes(kProcesses, &loads, &descriptors)) return 1;
+
+  if (isatty(STDERR_FILENO)) std::fprintf(stderr, "%20s\r", "");
+  std::printf("%d rounds, --benchmark_min_time=%s per workload; CPU times\n",
+              rounds, min_time.c_str());
+  std::printf("%s, %ld CPUs; the device list is %.2f MB on the wire\n",
+              CpuModel().c_str(), sysconf(_SC_NPROCESSORS_ONLN),
+              DeviceList().size() / 1e6);
+
+  std::printf("\nPer message, shipped library, median of the rounds:\n");
+  for (const std::string& name : Names()) {
+    std::vector<double> t;
+    for (const auto& round : own) t.push_back(round.at(name));
+    const double ns = SpreadOf(t).median;
+    std::printf("  %-38s %12.0f ns %10.1f MB/s\n", name.c_str(), ns,
+                WireSize(name) / ns * 1e3);
   }
 
-  const double wire_mb = DeviceList().size() / 1e6;
-  std::printf("\nDevice list: %.2f MB of wire bytes; %s\n", wire_mb,
-              CpuModel().c_str());
-  std::printf("%-56s %10s %8s  %s\n", "", "", "target", "");
-  for (const Line& l : lines) {
-    std::printf("%-56s %9.2f%-2s %7s  %s\n", l.what.c_str(), l.value, l.unit,
-                l.target,
-                *l.target == '\0' ? ""
-                : l.met           ? "met"
-                                  : "MISSED");
+  const Spread load = SpreadOf(loads), descriptor = SpreadOf(descriptors);
+  std::printf("\nLoad, %d fresh processes: median (lowest - highest)\n",
+              kProcesses);
+  std::printf("  %-38s %7.2f ms   (%.2f - %.2f)\n", "dlopen() of the library",
+              load.median, load.low, load.high);
+  std::printf("  %-38s %7.2f ms   (%.2f - %.2f)\n",
+              "then the first descriptor()", descriptor.median, descriptor.low,
+              descriptor.high);
+
+  std::printf(
+      "\nRatios of times, median of %d rounds (lowest - highest); above 1,\n"
+      "the first is slower:\n",
+      rounds);
+  for (const auto& [title, ratios] : RatioTable()) {
+    std::printf("  %s\n", title);
+    for (const Ratio& ratio : ratios) {
+      std::vector<double> v;
+      for (int r = 0; r < rounds; ++r) {
+        const auto& top = ratio.across ? shipped[r] : own[r];
+        const auto& bottom = ratio.across ? ndebug[r] : own[r];
+        v.push_back(top.at(ratio.over) / bottom.at(ratio.under));
+      }
+      const Spread s = SpreadOf(v);
+      std::printf("    %-46s %6.2fx  (%.2f - %.2f)\n", ratio.what, s.median,
+                  s.low, s.high);
+    }
   }
-  std::printf("\nper message (ns) and MB/s, this run (%s):\n",
-              timing.c_str() + 1);
-  for (const auto& [name, t] : ns) {
-    const bool list = name.rfind(L, 0) == 0;
-    std::printf(
-        "  %-40s %14.0f ns  %9.1f MB/s\n", name.c_str(), t,
-        (list                                ? DeviceList().size()
-         : name.rfind("ServerHbReq", 0) == 0 ? HeartbeatWire().size()
-                                             : RegistrationWire().size()) /
-            (t / 1e9) / 1e6);
-  }
+  return 0;
 }
 
 #endif  // VORN_BENCH_NDEBUG
 
+int Usage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s [--rounds=N] [--benchmark_min_time=SECONDS]\n",
+               program);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool quiet = false;
-  bool repetitions = false;
-  std::string timing;  // the timing flags, handed on to the NDEBUG run
-  std::vector<char*> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--vorn_quiet") == 0) {
-      quiet = true;
-      continue;
-    }
-    for (const char* flag :
-         {"--benchmark_min_time=", "--benchmark_repetitions="}) {
-      if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
-        timing += std::string(" ") + argv[i];
+  const char* worker = nullptr;
+  const char* min_time = nullptr;
+  int rounds = 9;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    char* end = nullptr;
+    if (arg.rfind("--vorn_worker=", 0) == 0) {
+      worker = argv[i] + std::strlen("--vorn_worker=");
+    } else if (arg.rfind("--benchmark_min_time=", 0) == 0) {
+      min_time = argv[i] + std::strlen("--benchmark_min_time=");
+      if (std::strtod(min_time, &end) <= 0 || *end != '\0') {
+        return Usage(argv[0]);
       }
+    } else if (arg.rfind("--rounds=", 0) == 0) {
+      const long n = std::strtol(argv[i] + std::strlen("--rounds="), &end, 10);
+      if (n < 1 || n > 1000 || *end != '\0') return Usage(argv[0]);
+      rounds = static_cast<int>(n);
+    } else {
+      return Usage(argv[0]);
     }
-    if (std::strncmp(argv[i], "--benchmark_repetitions=", 24) == 0) {
-      repetitions = true;
-    }
-    args.push_back(argv[i]);
   }
-  // The median of three runs unless told otherwise: the heap's history
-  // moves single runs, the dynamic path's most.
-  static char kRepetitions[] = "--benchmark_repetitions=3";
-  static char kAggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-  if (!repetitions) {
-    args.push_back(kRepetitions);
-    args.push_back(kAggregatesOnly);
-    timing += std::string(" ") + kRepetitions;
-  }
-  int n = static_cast<int>(args.size());
-  Register();
-  benchmark::Initialize(&n, args.data());
-  if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-  Collector collector(quiet);
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  if (quiet) {
-    for (const auto& [name, t] : collector.ns()) {
-      std::printf("%s %.1f\n", name.c_str(), t);
-    }
-    return 0;
-  }
-#ifndef VORN_BENCH_NDEBUG
-  PrintRatios(collector.ns(), NdebugTimes(timing), timing);
+  if (worker != nullptr) return Work(worker, argv[0], min_time);
+#ifdef VORN_BENCH_NDEBUG
+  static_cast<void>(rounds);
+  std::fprintf(stderr, "%s is run by vorn_bench\n", argv[0]);
+  return 2;
+#else
+  return Drive(rounds, min_time == nullptr ? "0.1" : min_time);
 #endif
-  return 0;
 }

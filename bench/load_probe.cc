@@ -1,14 +1,25 @@
 // Loads the library named on the command line into a process that already
 // holds the protobuf runtime, then makes the first descriptor() call, and
-// prints both times in nanoseconds: "<load> <first descriptor()>".
+// prints the CPU time of both in nanoseconds: "<load> <first descriptor()>".
 #include <dlfcn.h>
+#include <time.h>
 
-#include <chrono>
 #include <cstdio>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/common.h>
+
+namespace {
+
+// CPU time of this process, user and system, in nanoseconds.
+long long CpuNs() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -17,10 +28,9 @@ int main(int argc, char** argv) {
   }
   GOOGLE_PROTOBUF_VERIFY_VERSION;  // the runtime is loaded before the clock
                                    // starts
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const long long start = CpuNs();
   void* library = dlopen(argv[1], RTLD_LAZY | RTLD_LOCAL);
-  const auto loaded = Clock::now();
+  const long long loaded = CpuNs();
   if (library == nullptr) {
     std::fprintf(stderr, "%s\n", dlerror());
     return 1;
@@ -35,9 +45,8 @@ int main(int argc, char** argv) {
   }
   const auto* descriptor =
       static_cast<const google::protobuf::Message*>(instance)->GetDescriptor();
-  const auto described = Clock::now();
+  const long long described = CpuNs();
   if (descriptor->full_name() != "vorn.ServerRegReq") return 1;
-  std::printf("%lld %lld\n", static_cast<long long>((loaded - start).count()),
-              static_cast<long long>((described - loaded).count()));
+  std::printf("%lld %lld\n", loaded - start, described - loaded);
   return 0;
 }
