@@ -78,8 +78,11 @@ std::vector<FrameCase> FrameCases() {
       {"OverTheCapAtAnElementEnd", Whole(), kFirstHalf, false},
       {"OverTheCapInsideAnElement", Whole(), kFirstHalf + 1, false},
       {"OverTheCapByOneByte", valid, valid.size() - 1, false},
-      // A zero tag, then anything: a stream parse stops at the tag.
+      // A zero or end-group tag, then anything: a stream parse stops at
+      // the tag.
       {"BytesAfterTheMessage", valid + Unhex("00 12 01 67"), 4 << 20, false},
+      {"BytesAfterAnEndGroupTag", valid + Unhex("0C 12 01 67"), 4 << 20,
+       false},
       {"EndsInsideTheMessage", valid.substr(0, valid.size() - 1), 4 << 20,
        false},
       {"LacksARequiredField", lacking.SerializePartialAsString(), 4 << 20,
