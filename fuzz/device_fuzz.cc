@@ -100,9 +100,18 @@ void Exercise(const Message& prototype, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The first two input bytes choose among all the file's types: a file of
+  // another size would fuzz other types under the same inputs. libFuzzer
+  // ignores the return value, so stop here.
+  constexpr int kTypes = 280;
+  if (File()->message_type_count() != kTypes) {
+    std::fprintf(stderr, "device.proto has %d message types, not %d\n",
+                 File()->message_type_count(), kTypes);
+    std::abort();
+  }
   // The UTF-8 check and the complete-only serialiser log; keep quiet.
   google::protobuf::SetLogHandler(nullptr);
-  return File()->message_type_count() == 280 ? 0 : 1;
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -223,7 +223,11 @@ TEST(EntryPoints, RepeatedCallsChangeNothing) {
             prototype);
   EXPECT_EQ(vorn::CmdId_descriptor(), cmd_id);
   EXPECT_EQ(file->message_type_count(), 280);
-  EXPECT_NE(&vorn::static_descriptor_initializer_device_2eproto_, nullptr);
+  // Read back through a volatile pointer, the address is not folded to
+  // "not null": the test links only where the library defines the object.
+  const void* volatile initializer =
+      &vorn::static_descriptor_initializer_device_2eproto_;
+  EXPECT_NE(initializer, nullptr);
 }
 
 // The shutdown entry point frees nothing: the library stays usable.

@@ -1,6 +1,6 @@
-// Counts the bytes that operator new hands out, across the whole process
-// (the protobuf runtime included), so that tests can bound what a parse
-// allocates.
+// Counts what operator new hands out, across the whole process (the
+// protobuf runtime included), and reads the process's resident memory, so
+// that tests can bound what a parse allocates and touches.
 #ifndef VORN_TESTS_ROBUSTNESS_ALLOC_COUNTER_H_
 #define VORN_TESTS_ROBUSTNESS_ALLOC_COUNTER_H_
 
@@ -18,6 +18,29 @@ std::size_t BytesAllocatedBy(F&& f) {
   f();
   return AllocatedBytes() - before;
 }
+
+// The largest single request to operator new since the last reset.
+std::size_t LargestAllocation();
+void ResetLargestAllocation();
+
+struct Allocations {
+  std::size_t bytes;    // all bytes requested
+  std::size_t largest;  // the largest single request
+};
+
+// What operator new handed out while `f` runs (by any thread).
+template <typename F>
+Allocations AllocationsBy(F&& f) {
+  ResetLargestAllocation();
+  const std::size_t before = AllocatedBytes();
+  f();
+  return {AllocatedBytes() - before, LargestAllocation()};
+}
+
+// The process's mapped address space and its resident memory, in bytes
+// (/proc/self/statm).
+std::size_t MappedBytes();
+std::size_t ResidentBytes();
 
 }  // namespace vorn::testing
 

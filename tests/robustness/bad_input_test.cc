@@ -1,6 +1,7 @@
 // Hostile and malformed input: nesting past the parser's depth limit,
-// declared lengths far beyond the input, cut-off varints, ten-byte negative
-// numbers and text that is not UTF-8.
+// declared lengths far beyond the input, lengths that make the runtime
+// reserve memory, cut-off varints, ten-byte negative numbers, text that is
+// not UTF-8 and floods of empty list elements.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -8,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
 #include "alloc_counter.h"
@@ -21,10 +22,12 @@ namespace vorn {
 namespace {
 
 using google::protobuf::Message;
-using testing::BytesAllocatedBy;
+using testing::Allocations;
+using testing::AllocationsBy;
 using testing::Hex;
 using testing::LogCapture;
 using testing::NewMessage;
+using testing::ResidentBytes;
 using testing::Unhex;
 
 constexpr int kVarint = 0;
@@ -71,13 +74,31 @@ struct InputCase {
   std::string type;
   std::string bytes;
   bool parses;  // what ParsePartialFromString says
+  // For input that fails: the one field that a parse from the bytes and a
+  // parse from a coded stream over them reserve for a length that the input
+  // only claims (the largest single allocation); 0 for none.
+  std::size_t array_reserves = 0;
+  std::size_t stream_reserves = 0;
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 
-// A parse that fails stops early and allocates little, however much the
-// input claims to carry.
+// A parse that fails stops early and allocates little beyond the one field
+// it may reserve, however much the input claims to carry.
 constexpr std::size_t kFailedParseAllocationBound = 64 << 10;
+
+// The runtime reserves a field for a claimed length of up to 50,000,000
+// bytes; the allocation holds one byte more, for the terminating zero.
+constexpr std::size_t kLargestReservation = 50000000 + 1;
+
+void ExpectFailedParseBound(const Allocations& a, std::size_t reserves) {
+  if (reserves == 0) {
+    EXPECT_LT(a.bytes, kFailedParseAllocationBound);
+  } else {
+    EXPECT_EQ(a.largest, reserves);
+    EXPECT_LT(a.bytes - a.largest, kFailedParseAllocationBound);
+  }
+}
 
 std::vector<InputCase> Cases() {
   const std::string huge_length = Varint(0x7FFFFFF0);
@@ -144,6 +165,35 @@ std::vector<InputCase> Cases() {
        false},
       // The value runs over the end of its sub-message into the bytes after.
       {"ValueCrossesSubMessageEnd", "Cmd", Unhex("2A 02 08 FF 01 10"), false},
+
+      // Length claims that make the runtime reserve the field for the
+      // claim, up to 50 MB, before the input runs out. From an array, a
+      // claim that fits inside a sub-message's claim that the input cannot
+      // back; from a stream, any claim. The header claims 179,326,990
+      // bytes, an unknown field in it 55,998,939.
+      {"UnknownFieldClaimInUnbackedHeader", "SetServLogCBReq",
+       Unhex("0A 8E A0 C1 55 B2 76 DB F3 D9 1A"), false, kLargestReservation,
+       kLargestReservation},
+      // The header claims 100,000,000 bytes, its cmd_string 60,000,000 or
+      // 1,000,000.
+      {"StringClaimInUnbackedHeader", "ServerHbReq",
+       Unhex("0A 80 C2 D7 2F 12 80 8E CE 1C"), false, kLargestReservation,
+       kLargestReservation},
+      {"SmallerStringClaimInUnbackedHeader", "ServerHbReq",
+       Unhex("0A 80 C2 D7 2F 12 C0 84 3D"), false, 1000000 + 1, 1000000 + 1},
+      {"StringClaimInUnbackedListElement", "QueryDeviceListRsp",
+       Unhex("8A 04 80 C2 D7 2F 0A 80 8E CE 1C"), false, kLargestReservation,
+       kLargestReservation},
+      // A claim beyond its enclosing claim is refused before any reserving.
+      {"StringClaimPastItsHeader", "ServerHbReq", Unhex("0A 14 12 80 8E CE 1C"),
+       false},
+      // Five bytes, a field claiming 60,000,000.
+      {"StringClaim", "ServerRegReq", Unhex("12 80 8E CE 1C"), false, 0,
+       kLargestReservation},
+      {"BytesClaim", "DevInfo", Unhex("1A 80 8E CE 1C"), false, 0,
+       kLargestReservation},
+      {"UnknownFieldClaim", "Cmd", Unhex("4A 80 8E CE 1C"), false, 0,
+       kLargestReservation},
   };
 }
 
@@ -154,8 +204,8 @@ TEST_P(BadInput, ParsesOrFailsSafely) {
   auto m = NewMessage(c.type);
   ASSERT_NE(m, nullptr);
   bool parsed = false;
-  const std::size_t allocated =
-      BytesAllocatedBy([&] { parsed = m->ParsePartialFromString(c.bytes); });
+  const Allocations from_array =
+      AllocationsBy([&] { parsed = m->ParsePartialFromString(c.bytes); });
   ASSERT_EQ(parsed, c.parses) << Hex(c.bytes.substr(0, 64));
   if (c.parses) {
     // What was kept is written back as it came.
@@ -163,13 +213,16 @@ TEST_P(BadInput, ParsesOrFailsSafely) {
     auto again = NewMessage(c.type);
     EXPECT_TRUE(again->ParsePartialFromString(m->SerializePartialAsString()));
   } else {
-    EXPECT_LT(allocated, kFailedParseAllocationBound);
+    ExpectFailedParseBound(from_array, c.array_reserves);
     // The complete-only entry point and a coded stream refuse it too.
     EXPECT_FALSE(NewMessage(c.type)->ParseFromString(c.bytes));
     google::protobuf::io::CodedInputStream in(
         reinterpret_cast<const uint8_t*>(c.bytes.data()),
         static_cast<int>(c.bytes.size()));
-    EXPECT_FALSE(NewMessage(c.type)->MergePartialFromCodedStream(&in));
+    auto streamed = NewMessage(c.type);
+    const Allocations from_stream = AllocationsBy(
+        [&] { EXPECT_FALSE(streamed->MergePartialFromCodedStream(&in)); });
+    ExpectFailedParseBound(from_stream, c.stream_reserves);
   }
 }
 
@@ -339,32 +392,129 @@ TEST(InvalidUtf8, IsKeptAndLoggedNeverFatal) {
   }
 }
 
-// Many empty list elements cost far more memory than wire bytes, so a
-// receiver caps the input before parsing; the stream's total-bytes limit
-// does that.
-TEST(InputSizeCap, BoundsWhatAFloodOfEmptyElementsCosts) {
-  constexpr int kElements = 100000;
-  std::string flood;
-  for (int i = 0; i < kElements; ++i) flood += Delimited(65, "");
-  ASSERT_EQ(flood.size(), 3u * kElements);
+// A reserved field stays with the message after the failed parse and after
+// Clear(), and a later parse into the message keeps it too; an unknown
+// field's goes with Clear(). Only a new message gives it back.
+TEST(Reservation, StaysWithAReusedMessage) {
+  // A stream limited to the frame's size reserves all the same.
+  const auto parse_from_stream = [](const std::string& bytes, Message& m) {
+    google::protobuf::io::CodedInputStream in(
+        reinterpret_cast<const uint8_t*>(bytes.data()),
+        static_cast<int>(bytes.size()));
+    in.SetTotalBytesLimit(static_cast<int>(bytes.size()));
+    return m.ParseFromCodedStream(&in);
+  };
+  // server_index_code, local_addr and version, each claiming 60,000,000.
+  ServerRegReq m;
+  for (const char* claim : {"12", "1A", "3A"}) {
+    EXPECT_FALSE(parse_from_stream(Unhex(claim) + Unhex("80 8E CE 1C"), m));
+    m.Clear();
+  }
+  const std::size_t three = 3 * (kLargestReservation - 1);
+  EXPECT_GE(m.SpaceUsedLong(), three);
+  EXPECT_LT(m.SpaceUsedLong(), three + 1024);
 
-  QueryDeviceListRsp unbounded;
-  const std::size_t unbounded_bytes = BytesAllocatedBy(
-      [&] { ASSERT_TRUE(unbounded.ParsePartialFromString(flood)); });
-  EXPECT_EQ(unbounded.dev_list_size(), kElements);
-  EXPECT_GT(unbounded_bytes, 20 * flood.size());
+  ServerRegReq valid;
+  valid.mutable_cmd()->set_cmd_id(COMMON_SERVERREG_REQ);
+  valid.set_server_index_code("dvs-0001");
+  valid.set_local_addr("10.0.0.5");
+  valid.set_local_port(7100);
+  valid.set_version("1.0.0");
+  ASSERT_TRUE(m.ParseFromString(valid.SerializeAsString()));
+  EXPECT_GE(m.SpaceUsedLong(), three);
 
-  constexpr int kCap = 16 << 10;
-  google::protobuf::LogSilencer quiet;  // the stream logs the refusal
-  google::protobuf::io::CodedInputStream in(
-      reinterpret_cast<const uint8_t*>(flood.data()),
-      static_cast<int>(flood.size()));
-  in.SetTotalBytesLimit(kCap);
-  QueryDeviceListRsp capped;
-  const std::size_t capped_bytes = BytesAllocatedBy(
-      [&] { EXPECT_FALSE(capped.MergePartialFromCodedStream(&in)); });
-  EXPECT_LE(capped.dev_list_size(), kCap / 3);
-  EXPECT_LT(capped_bytes, 50 * kCap);
+  m = ServerRegReq();
+  EXPECT_EQ(m.SpaceUsedLong(), ServerRegReq().SpaceUsedLong());
+
+  SetServLogCBReq unknown;
+  EXPECT_FALSE(
+      unknown.ParseFromString(Unhex("0A 8E A0 C1 55 B2 76 DB F3 D9 1A")));
+  EXPECT_GE(unknown.SpaceUsedLong(), kLargestReservation);
+  unknown.Clear();
+  EXPECT_LT(unknown.SpaceUsedLong(), 1024u);
+}
+
+// The reservation is address space: the runtime does not touch it. (Under
+// AddressSanitizer a few pages more are touched than with the C library's
+// allocator.)
+TEST(Reservation, IsAddressSpaceNotResidentMemory) {
+  const std::string from_array = Unhex("0A 80 C2 D7 2F 12 80 8E CE 1C");
+  const std::string from_stream = Unhex("12 80 8E CE 1C");
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    ServerHbReq header;
+    ServerRegReq request;
+    const std::size_t before = ResidentBytes();
+    EXPECT_FALSE(header.ParseFromString(from_array));
+    google::protobuf::io::CodedInputStream in(
+        reinterpret_cast<const uint8_t*>(from_stream.data()),
+        static_cast<int>(from_stream.size()));
+    EXPECT_FALSE(request.ParseFromCodedStream(&in));
+    const std::size_t after = ResidentBytes();
+    ASSERT_GT(before, 0u);
+    EXPECT_GE(header.SpaceUsedLong() + request.SpaceUsedLong(),
+              2 * kLargestReservation);
+    // The first round touches code and data of the parse for the first time.
+    if (round > 0) EXPECT_LT(after - before, std::size_t{128} << 10);
+  }
+}
+
+// A flood of empty list elements is a valid message that costs far more
+// memory than wire bytes: each element takes its own size plus 16 to 32
+// bytes for the list's pointer arrays as they grow. 65,536 elements is a
+// point of the largest growth cost.
+TEST(Floods, EmptyListElementsCostUpTo48TimesTheirWireSize) {
+  static constexpr int kElements = 65536;
+  const auto cost = [](const google::protobuf::FieldDescriptor* f) {
+    const bool delimited =
+        f->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE ||
+        f->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_STRING;
+    const std::string element =
+        Tag(f->number(), delimited ? kDelimited : kVarint) + Varint(0);
+    std::string flood;
+    for (int i = 0; i < kElements; ++i) flood += element;
+    auto m = NewMessage(f->containing_type()->name());
+    const Allocations a =
+        AllocationsBy([&] { EXPECT_TRUE(m->ParsePartialFromString(flood)); });
+    EXPECT_EQ(m->GetReflection()->FieldSize(*m, f), kElements);
+    return static_cast<double>(a.bytes) / static_cast<double>(flood.size());
+  };
+
+  // Bytes allocated per wire byte, by element type.
+  const struct {
+    const char* type;
+    const char* field;
+    double ratio;
+  } kFloods[] = {
+      // DevInfo_Ex: 112 bytes, the largest element.
+      {"QueryDeviceListExRsp", "dev_list", 48.0},
+      {"QueryDeviceListRsp", "dev_list", 37.33},  // DevInfo: 80 bytes
+      // ErrInfo, 40 bytes like the smallest, under a one-byte tag.
+      {"Cmd", "error_list", 36.0},
+      {"PtzCfgInfo", "ptzPresets", 24.0},  // PtzPresetInfo: 40 bytes
+      {"DoControlExReq", "res_index_list", 21.33},  // strings: 32 bytes
+      {"RecordDayInfo", "sched_record", 5.33},      // int32 values
+  };
+  const auto* file = ServerRegReq::descriptor()->file();
+  for (const auto& row : kFloods) {
+    SCOPED_TRACE(std::string(row.type) + "." + row.field);
+    const auto* type = file->pool()->FindMessageTypeByName(
+        std::string("vorn.") + row.type);
+    ASSERT_NE(type, nullptr);
+    const auto* field = type->FindFieldByName(row.field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_NEAR(cost(field), row.ratio, 0.01);
+  }
+  // No list of the schema costs more.
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    const auto* type = file->message_type(i);
+    for (int j = 0; j < type->field_count(); ++j) {
+      const auto* field = type->field(j);
+      if (!field->is_repeated()) continue;
+      SCOPED_TRACE(field->full_name());
+      EXPECT_LE(cost(field), 48.01);
+    }
+  }
 }
 
 }  // namespace

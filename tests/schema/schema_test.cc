@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "device.pb.h"
+#include "sha256.h"
 
 namespace {
 
@@ -413,16 +414,38 @@ TEST(Schema, FieldTotals) {
                                                  {"enum", 1}}));
 }
 
-// The canonical encoding of the file's descriptor: any wrong name, number,
-// label or type of any field changes it.
-TEST(Schema, CanonicalDescriptorLength) {
+// The canonical encoding of the file's descriptor (what CopyTo() gives,
+// serialised), pinned by its length and its SHA-256. It holds every name,
+// number, label, type and default of the file and their order, but not the
+// comments: a change to any of those gives another digest.
+TEST(Schema, CanonicalDescriptorLengthAndDigest) {
   const FileDescriptor* file = File();
   ASSERT_NE(file, nullptr);
   google::protobuf::FileDescriptorProto proto;
   file->CopyTo(&proto);
-  EXPECT_EQ(proto.SerializeAsString().size(), 32299u);
+  const std::string canonical = proto.SerializeAsString();
+  constexpr const char* kRecheck =
+      "device.proto means something else now: check it again field by field "
+      "(name, number, label, type, default) against the protocol's tables "
+      "before taking the new length and digest";
+  EXPECT_EQ(canonical.size(), 32299u) << kRecheck;
+  EXPECT_EQ(vorn::testing::Sha256Hex(canonical),
+            "849a1a6a5f66c7880181484f6f3d99137588bdc4fc97c9c378ada333a35439dc")
+      << kRecheck;
   EXPECT_FALSE(proto.has_options());
   EXPECT_FALSE(proto.has_syntax());
+}
+
+TEST(Schema, Sha256OfKnownInputs) {
+  using vorn::testing::Sha256Hex;
+  EXPECT_EQ(Sha256Hex(""),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Sha256Hex("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  // Two blocks: the padding does not fit after 56 bytes.
+  EXPECT_EQ(
+      Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+      "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
 TEST(Schema, OnlyTwoMessagesDeclareFieldsOutOfNumberOrder) {
