@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "device.pb.h"
+#include <vorn/device.pb.h>
 
 int main() {
   GOOGLE_PROTOBUF_VERIFY_VERSION;

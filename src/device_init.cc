@@ -1,9 +1,9 @@
-#include "device_init.h"
+#include "vorn/device_init.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/generated_message_reflection.h>
 
-#include "device.pb.h"
+#include "vorn/device.pb.h"
 
 #ifdef NDEBUG
 #error "the library keeps the runtime's debug checks: build it without NDEBUG"

@@ -1,27 +1,84 @@
 #!/usr/bin/env bash
-# Installs the built library into a scratch prefix, then builds and runs the
-# consumer against it, once through CMake and once through pkg-config.
+# Installs the built library into a scratch prefix, then builds and runs a
+# consumer against it through CMake (as C++11) and through pkg-config (as
+# C++14), with both include spellings. Then configures the project with
+# tests off and other install directories, and builds it as a part of a
+# parent project, whose install must hold nothing of ours.
 set -euo pipefail
 build_dir=$1
-src_dir=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'wait; rm -rf "$work"' EXIT
 prefix=$work/prefix
 
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
-test -f "$prefix/share/vorn/device.proto"
+# The parent project (below) builds the library once more, the longest
+# step: it builds while the rest is checked.
+cmake -S "$here/parent" -B "$work/parent" -DVORN_DEVICE_SOURCE_DIR="$source_dir" \
+  -DBUILD_TESTING=OFF >"$work/parent.log"
+cmake --build "$work/parent" -j 4 >>"$work/parent.log" 2>&1 &
+parent_build=$!
 
-cmake -S "$src_dir/consumer" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/cmake" >/dev/null
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+for f in include/vorn/device.pb.h include/vorn/device_init.h share/vorn/device.proto; do
+  test -f "$prefix/$f"
+done
+
+# The package asks its consumers for C++11 only: the consumer is built as
+# C++11 and nothing raises it.
+cmake -S "$here/consumer" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_CXX_STANDARD=11 -DCMAKE_CXX_EXTENSIONS=OFF \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$work/cmake" -j 2 >/dev/null
+[ "$(grep -o -- '-std=[^ ]*' "$work/cmake/compile_commands.json" | sort -u)" = "-std=c++11" ]
 "$work/cmake/consumer" | grep -qx "consumer ok 1003"
-echo "cmake consumer ok"
+echo "cmake consumer ok (C++11)"
 
 pc_dir=$(dirname "$(find "$prefix" -name vorn_device.pc)")
-export PKG_CONFIG_PATH=$pc_dir
-libdir=$(pkg-config --variable=libdir vorn_device)
+libdir=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir vorn_device)
 # shellcheck disable=SC2046
-c++ -std=c++17 "$src_dir/consumer/main.cc" -o "$work/pc-consumer" \
-  $(pkg-config --cflags --libs vorn_device)
+c++ -std=c++14 "$here/consumer/main.cc" "$here/consumer/old_spelling.cc" \
+  -o "$work/pc-consumer" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs vorn_device)
 LD_LIBRARY_PATH=$libdir "$work/pc-consumer" | grep -qx "consumer ok 1003"
 readelf -d "$libdir/libvorn_device.so" | grep -q 'SONAME.*libvorn_device.so.1'
-echo "pkg-config consumer ok"
+echo "pkg-config consumer ok (C++14)"
+
+# pc_var <dir of vorn_device.pc> <variable>: the variable, path normalised.
+pc_var() { realpath -m "$(PKG_CONFIG_PATH=$1 pkg-config --variable="$2" vorn_device)"; }
+no_tests() {
+  for d in tests examples bench; do test ! -e "$1/$d"; done
+  ctest --test-dir "$2" -N | grep -qx "Total Tests: 0"
+}
+
+# At top level, BUILD_TESTING=OFF builds no tests. An absolute library
+# directory puts the configured prefix into the .pc.
+cmake -S "$source_dir" -B "$work/abs" -DBUILD_TESTING=OFF \
+  -DVORN_DEVICE_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/opt/vorn \
+  -DCMAKE_INSTALL_LIBDIR=/opt/abs/lib64 >/dev/null
+no_tests "$work/abs" "$work/abs"
+[ "$(pc_var "$work/abs" libdir)" = /opt/abs/lib64 ]
+[ "$(pc_var "$work/abs" includedir)" = /opt/vorn/include ]
+[ "$(PKG_CONFIG_PATH=$work/abs pkg-config --cflags vorn_device | xargs)" = \
+  "-I/opt/vorn/include -I/opt/vorn/include/vorn" ]
+
+# A relative library directory keeps the .pc relocatable; an absolute
+# include directory is kept as it is.
+cmake -S "$source_dir" -B "$work/rel" -DBUILD_TESTING=OFF \
+  -DVORN_DEVICE_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu \
+  -DCMAKE_INSTALL_INCLUDEDIR=/opt/inc >/dev/null
+moved=$work/moved/lib/x86_64-linux-gnu/pkgconfig
+mkdir -p "$moved"
+cp "$work/rel/vorn_device.pc" "$moved/"
+[ "$(pc_var "$moved" libdir)" = "$work/moved/lib/x86_64-linux-gnu" ]
+[ "$(pc_var "$moved" includedir)" = /opt/inc ]
+echo "pkg-config file ok for absolute and relative directories"
+
+# Below a parent project, configured with BUILD_TESTING=OFF: no tests of
+# ours, and with the install switch off (its default there) the parent's
+# install holds only the parent's program.
+wait "$parent_build" || { cat "$work/parent.log"; exit 1; }
+no_tests "$work/parent/vorn_device" "$work/parent"
+"$work/parent/app" | grep -qx "consumer ok 1003"
+cmake --install "$work/parent" --prefix "$work/parent-prefix" >/dev/null
+[ "$(cd "$work/parent-prefix" && find . -type f -o -type l)" = ./bin/app ]
+echo "subproject ok: no tests, nothing of ours installed"
