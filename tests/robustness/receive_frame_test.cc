@@ -92,8 +92,9 @@ std::vector<FrameCase> FrameCases() {
 
 class ReceiveFrameCase : public ::testing::TestWithParam<FrameCase> {};
 
-// Into a new message and into one that a valid frame parsed into before.
-TEST_P(ReceiveFrameCase, AcceptsOnlyACompleteMessageWithinTheCap) {
+// Only a complete message within the cap is accepted: into a new message
+// and into one that a valid frame parsed into before.
+TEST_P(ReceiveFrameCase, Verdict) {
   const FrameCase& c = GetParam();
   QueryDeviceListRsp fresh;
   QueryDeviceListRsp reused = Devices(5);
