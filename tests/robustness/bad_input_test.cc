@@ -227,7 +227,7 @@ TEST_P(BadInput, ParsesOrFailsSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(BadInput, LowerRecursionLimitAppliesToKnownLevels) {
   // A slot's start time sits three levels below the top.
