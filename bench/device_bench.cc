@@ -36,7 +36,7 @@ using google::protobuf::Message;
 
 // A device server's answer to "query device list": 1,000 devices of 8
 // resources each.
-std::string DeviceListWire() {
+vorn::QueryDeviceListRsp BuildDeviceList() {
   vorn::QueryDeviceListRsp list;
   list.mutable_cmd()->set_cmd_id(vorn::DEVICE_QUERYDEVICELIST_RSP);
   list.mutable_cmd()->set_result_code(0);
@@ -68,23 +68,34 @@ std::string DeviceListWire() {
       res->set_res_ext_info(buf);
     }
   }
-  return list.SerializeAsString();
+  return list;
 }
 
-std::string HeartbeatWire() {
-  vorn::ServerHbReq hb;
-  hb.mutable_cmd()->set_cmd_id(vorn::COMMON_SERVERHB_REQ);
-  return hb.SerializeAsString();
+const std::string& DeviceList() {
+  static const std::string wire = BuildDeviceList().SerializeAsString();
+  return wire;
 }
 
-std::string RegistrationWire() {
-  vorn::ServerRegReq reg;
-  reg.mutable_cmd()->set_cmd_id(vorn::COMMON_SERVERREG_REQ);
-  reg.set_server_index_code("33010600002000000001");
-  reg.set_local_addr("10.20.30.40");
-  reg.set_local_port(7100);
-  reg.set_version("2.4.1 build 20231115");
-  return reg.SerializeAsString();
+const std::string& HeartbeatBytes() {
+  static const std::string wire = [] {
+    vorn::ServerHbReq hb;
+    hb.mutable_cmd()->set_cmd_id(vorn::COMMON_SERVERHB_REQ);
+    return hb.SerializeAsString();
+  }();
+  return wire;
+}
+
+const std::string& RegistrationBytes() {
+  static const std::string wire = [] {
+    vorn::ServerRegReq reg;
+    reg.mutable_cmd()->set_cmd_id(vorn::COMMON_SERVERREG_REQ);
+    reg.set_server_index_code("33010600002000000001");
+    reg.set_local_addr("10.20.30.40");
+    reg.set_local_port(7100);
+    reg.set_version("2.4.1 build 20231115");
+    return reg.SerializeAsString();
+  }();
+  return wire;
 }
 
 // The two ways to a message of a type: the generated class, or a dynamic
@@ -95,15 +106,6 @@ const Message& Prototype(const Message& generated, Path path) {
   if (path == kGenerated) return generated;
   static auto* factory = new google::protobuf::DynamicMessageFactory();
   return *factory->GetPrototype(generated.GetDescriptor());
-}
-
-const char* PathName(Path path) {
-  return path == kGenerated ? "generated" : "dynamic";
-}
-
-const std::string& DeviceList() {
-  static const std::string wire = DeviceListWire();
-  return wire;
 }
 
 // Parses into one message, reused (the parse clears it first).
@@ -135,8 +137,9 @@ void ParseFresh(benchmark::State& state, Path path) {
   state.SetBytesProcessed(state.iterations() * wire.size());
 }
 
-// Parses into a new message in an arena, freed with the arena.
-void ParseArena(benchmark::State& state) {
+// Parses into a new message of the generated class in an arena, freed with
+// the arena.
+void ParseArena(benchmark::State& state, Path) {
   const std::string& wire = DeviceList();
   for (auto _ : state) {
     google::protobuf::Arena arena;
@@ -192,7 +195,8 @@ void Complete(benchmark::State& state, Path path) {
   state.SetBytesProcessed(state.iterations() * DeviceList().size());
 }
 
-void Memcpy(benchmark::State& state) {
+// The bytes copied, no message.
+void Memcpy(benchmark::State& state, Path) {
   const std::string& wire = DeviceList();
   std::string out(wire.size(), '\0');
   for (auto _ : state) {
@@ -204,12 +208,12 @@ void Memcpy(benchmark::State& state) {
 }
 
 // A small message written and read back, as a peer does per request.
-void RoundTrip(benchmark::State& state, const Message* generated,
-               const std::string* wire, Path path) {
-  const Message& prototype = Prototype(*generated, path);
+void RoundTrip(benchmark::State& state, const Message& generated,
+               const std::string& wire, Path path) {
+  const Message& prototype = Prototype(generated, path);
   std::unique_ptr<Message> out(prototype.New());
   std::unique_ptr<Message> in(prototype.New());
-  out->ParseFromString(*wire);
+  out->ParseFromString(wire);
   std::string bytes;
   for (auto _ : state) {
     out->SerializeToString(&bytes);
@@ -217,68 +221,51 @@ void RoundTrip(benchmark::State& state, const Message* generated,
     benchmark::DoNotOptimize(in.get());
   }
   state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(state.iterations() * wire->size());
+  state.SetBytesProcessed(state.iterations() * wire.size());
 }
 
-const std::string& HeartbeatBytes() {
-  static const std::string wire = HeartbeatWire();
-  return wire;
+void HeartbeatRoundTrip(benchmark::State& state, Path path) {
+  RoundTrip(state, vorn::ServerHbReq::default_instance(), HeartbeatBytes(),
+            path);
 }
 
-const std::string& RegistrationBytes() {
-  static const std::string wire = RegistrationWire();
-  return wire;
+void RegistrationRoundTrip(benchmark::State& state, Path path) {
+  RoundTrip(state, vorn::ServerRegReq::default_instance(), RegistrationBytes(),
+            path);
 }
 
 // Every workload, in the order a round runs them: the two sides of each
 // ratio close together.
-const std::vector<std::string>& Names() {
-  static const std::vector<std::string> names = {
-      "DeviceList/parse_reused/dynamic",
-      "DeviceList/parse_reused/generated",
-      "DeviceList/parse_fresh/generated",
-      "DeviceList/parse_arena/generated",
-      "DeviceList/parse_fresh/dynamic",
-      "DeviceList/serialise/dynamic",
-      "DeviceList/serialise/generated",
-      "DeviceList/byte_size/generated",
-      "DeviceList/byte_size/dynamic",
-      "DeviceList/copy/dynamic",
-      "DeviceList/copy/generated",
-      "DeviceList/is_initialized/generated",
-      "DeviceList/is_initialized/dynamic",
-      "DeviceList/memcpy",
-      "ServerHbReq/round_trip/dynamic",
-      "ServerHbReq/round_trip/generated",
-      "ServerRegReq/round_trip/generated",
-      "ServerRegReq/round_trip/dynamic",
-  };
-  return names;
-}
+struct Workload {
+  const char* name;
+  void (*run)(benchmark::State&, Path);
+  Path path;  // what ParseArena and Memcpy ignore
+};
+const Workload kWorkloads[] = {
+    {"DeviceList/parse_reused/dynamic", ParseReused, kDynamic},
+    {"DeviceList/parse_reused/generated", ParseReused, kGenerated},
+    {"DeviceList/parse_fresh/generated", ParseFresh, kGenerated},
+    {"DeviceList/parse_arena/generated", ParseArena, kGenerated},
+    {"DeviceList/parse_fresh/dynamic", ParseFresh, kDynamic},
+    {"DeviceList/serialise/dynamic", Serialise, kDynamic},
+    {"DeviceList/serialise/generated", Serialise, kGenerated},
+    {"DeviceList/byte_size/generated", ByteSize, kGenerated},
+    {"DeviceList/byte_size/dynamic", ByteSize, kDynamic},
+    {"DeviceList/copy/dynamic", Copy, kDynamic},
+    {"DeviceList/copy/generated", Copy, kGenerated},
+    {"DeviceList/is_initialized/generated", Complete, kGenerated},
+    {"DeviceList/is_initialized/dynamic", Complete, kDynamic},
+    {"DeviceList/memcpy", Memcpy, kGenerated},
+    {"ServerHbReq/round_trip/dynamic", HeartbeatRoundTrip, kDynamic},
+    {"ServerHbReq/round_trip/generated", HeartbeatRoundTrip, kGenerated},
+    {"ServerRegReq/round_trip/generated", RegistrationRoundTrip, kGenerated},
+    {"ServerRegReq/round_trip/dynamic", RegistrationRoundTrip, kDynamic},
+};
 
-void Register() {
-  for (const Path path : {kGenerated, kDynamic}) {
-    const std::string p = PathName(path);
-    benchmark::RegisterBenchmark(("DeviceList/parse_reused/" + p).c_str(),
-                                 ParseReused, path);
-    benchmark::RegisterBenchmark(("DeviceList/parse_fresh/" + p).c_str(),
-                                 ParseFresh, path);
-    benchmark::RegisterBenchmark(("DeviceList/serialise/" + p).c_str(),
-                                 Serialise, path);
-    benchmark::RegisterBenchmark(("DeviceList/byte_size/" + p).c_str(),
-                                 ByteSize, path);
-    benchmark::RegisterBenchmark(("DeviceList/copy/" + p).c_str(), Copy, path);
-    benchmark::RegisterBenchmark(("DeviceList/is_initialized/" + p).c_str(),
-                                 Complete, path);
-    benchmark::RegisterBenchmark(
-        ("ServerHbReq/round_trip/" + p).c_str(), RoundTrip,
-        &vorn::ServerHbReq::default_instance(), &HeartbeatBytes(), path);
-    benchmark::RegisterBenchmark(
-        ("ServerRegReq/round_trip/" + p).c_str(), RoundTrip,
-        &vorn::ServerRegReq::default_instance(), &RegistrationBytes(), path);
-  }
-  benchmark::RegisterBenchmark("DeviceList/parse_arena/generated", ParseArena);
-  benchmark::RegisterBenchmark("DeviceList/memcpy", Memcpy);
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const Workload& w : kWorkloads) names.push_back(w.name);
+  return names;
 }
 
 // Keeps the CPU time per iteration of each run, in nanoseconds.
@@ -317,7 +304,9 @@ int Work(const std::string& list, char* program, const char* min_time) {
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
-  Register();
+  for (const Workload& w : kWorkloads) {
+    benchmark::RegisterBenchmark(w.name, w.run, w.path);
+  }
   Collector collector;
   std::stringstream names(list);
   for (std::string name; std::getline(names, name, ',');) {

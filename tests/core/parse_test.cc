@@ -159,9 +159,7 @@ TEST_P(Parse, KeepsWhatTheBytesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Parse, ::testing::ValuesIn(kParseCases),
-                         [](const ::testing::TestParamInfo<ParseCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         vorn::testing::CaseName());
 
 // The unknown field that a rejected cmd_id leaves: number 1, a varint with
 // the 64-bit value read (not the low 32 bits widened with their sign).

@@ -11,14 +11,6 @@ namespace vorn::testing {
 // Bytes requested from operator new since the program started.
 std::size_t AllocatedBytes();
 
-// The bytes allocated while `f` runs (by any thread).
-template <typename F>
-std::size_t BytesAllocatedBy(F&& f) {
-  const std::size_t before = AllocatedBytes();
-  f();
-  return AllocatedBytes() - before;
-}
-
 // The largest single request to operator new since the last reset.
 std::size_t LargestAllocation();
 void ResetLargestAllocation();

@@ -74,9 +74,9 @@ struct InputCase {
   std::string type;
   std::string bytes;
   bool parses;  // what ParsePartialFromString says
-  // For input that fails: the one field that a parse from the bytes and a
-  // parse from a coded stream over them reserve for a length that the input
-  // only claims (the largest single allocation); 0 for none.
+  // For input that fails: the bytes that a parse from the bytes, and one
+  // from a coded stream over them, reserve for the one field whose length
+  // the input only claims (the largest single allocation); 0 for none.
   std::size_t array_reserves = 0;
   std::size_t stream_reserves = 0;
 };
@@ -227,7 +227,7 @@ TEST_P(BadInput, ParsesOrFailsSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(BadInput, LowerRecursionLimitAppliesToKnownLevels) {
   // A slot's start time sits three levels below the top.

@@ -112,7 +112,7 @@ TEST_P(ReceiveFrameCase, Verdict) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReceiveFrameCase,
                          ::testing::ValuesIn(FrameCases()),
-                         [](const auto& info) { return info.param.name; });
+                         testing::CaseName());
 
 TEST(ReceiveFrame, RefusesAnOverSizeFrameWithoutParsingIt) {
   QueryDeviceListRsp m;

@@ -29,11 +29,6 @@ void ExpectReceivedCase(const ReceivedCase& c) {
   EXPECT_EQ(static_cast<size_t>(parsed->ByteSizeLong()), Unhex(c.out).size());
 }
 
-std::string ReceivedCaseName(
-    const ::testing::TestParamInfo<ReceivedCase>& info) {
-  return info.param.name;
-}
-
 void ExpectReparse(const ReparseCase& c) {
   SCOPED_TRACE(std::string(c.type) + " from " + c.in);
   const auto m = NewMessage(c.type);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wire_case.h"
+
 namespace vorn::testing {
 
 struct ReceivedCase {
@@ -25,8 +27,6 @@ struct ReceivedCase {
 // unknown fields discarded), completeness and the bytes written back.
 void ExpectReceivedCase(const ReceivedCase& c);
 
-std::string ReceivedCaseName(
-    const ::testing::TestParamInfo<ReceivedCase>& info);
 // A row as a failure shows it: its name, type and the bytes received.
 inline void PrintTo(const ReceivedCase& c, std::ostream* os) {
   *os << c.name << " (" << c.type << ": " << c.in << ")";
@@ -55,6 +55,6 @@ void ExpectReparse(const ReparseCase& c);
     ::vorn::testing::ExpectReceivedCase(GetParam());                       \
   }                                                                        \
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),       \
-                           ::vorn::testing::ReceivedCaseName)
+                           ::vorn::testing::CaseName())
 
 #endif  // VORN_TESTS_RECEIVED_CASES_H_

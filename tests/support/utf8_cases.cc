@@ -39,10 +39,6 @@ void ExpectUtf8Case(const Utf8Case& c) {
   EXPECT_EQ(Hex(parsed->SerializePartialAsString()), Hex(bytes));
 }
 
-std::string Utf8CaseName(const ::testing::TestParamInfo<Utf8Case>& info) {
-  return info.param.name;
-}
-
 void ExpectReceivedUtf8Case(const ReceivedUtf8Case& c) {
   const std::string bytes = Unhex(c.hex);
   const auto m = NewMessage(c.type);
@@ -65,11 +61,6 @@ void ExpectReceivedUtf8Case(const ReceivedUtf8Case& c) {
   log.Clear();
   EXPECT_EQ(Hex(m->SerializePartialAsString()), Hex(bytes));
   expect_logged(log, "serializing");
-}
-
-std::string ReceivedUtf8CaseName(
-    const ::testing::TestParamInfo<ReceivedUtf8Case>& info) {
-  return info.param.name;
 }
 
 }  // namespace vorn::testing

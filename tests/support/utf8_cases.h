@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "wire_case.h"
+
 namespace vorn::testing {
 
 // A message built from text form, sent and then received.
@@ -24,7 +26,6 @@ struct Utf8Case {
 // not logged. The bytes come back unchanged.
 void ExpectUtf8Case(const Utf8Case& c);
 
-std::string Utf8CaseName(const ::testing::TestParamInfo<Utf8Case>& info);
 inline void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 
 // Bytes received and then written back.
@@ -40,8 +41,6 @@ struct ReceivedUtf8Case {
 // is a text field, nothing when it is a bytes field.
 void ExpectReceivedUtf8Case(const ReceivedUtf8Case& c);
 
-std::string ReceivedUtf8CaseName(
-    const ::testing::TestParamInfo<ReceivedUtf8Case>& info);
 // A row as a failure shows it: its name, type and the bytes received.
 inline void PrintTo(const ReceivedUtf8Case& c, std::ostream* os) {
   *os << c.name << " (" << c.type << ": " << c.hex << ")";
@@ -56,7 +55,7 @@ inline void PrintTo(const ReceivedUtf8Case& c, std::ostream* os) {
     ::vorn::testing::ExpectUtf8Case(GetParam());                               \
   }                                                                            \
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),           \
-                           ::vorn::testing::Utf8CaseName)
+                           ::vorn::testing::CaseName())
 
 // A parameterised suite over a table of ReceivedUtf8Case.
 #define VORN_RECEIVED_UTF8_CASE_SUITE(suite, cases)                   \
@@ -67,6 +66,6 @@ inline void PrintTo(const ReceivedUtf8Case& c, std::ostream* os) {
     ::vorn::testing::ExpectReceivedUtf8Case(GetParam());              \
   }                                                                   \
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),  \
-                           ::vorn::testing::ReceivedUtf8CaseName)
+                           ::vorn::testing::CaseName())
 
 #endif  // VORN_TESTS_UTF8_CASES_H_

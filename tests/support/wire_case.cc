@@ -92,10 +92,6 @@ void ExpectWireCase(const WireCase& c) {
   EXPECT_EQ(NewMessage(c.type)->ParseFromString(bytes), c.complete);
 }
 
-std::string WireCaseName(const ::testing::TestParamInfo<WireCase>& info) {
-  return info.param.name;
-}
-
 void PrintTo(const WireCase& c, std::ostream* os) {
   *os << c.name << " (" << c.type << ": " << c.hex << ")";
 }

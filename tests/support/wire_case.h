@@ -40,9 +40,17 @@ struct WireCase {
 // message that writes the same bytes, and checks completeness both ways.
 void ExpectWireCase(const WireCase& c);
 
-std::string WireCaseName(const ::testing::TestParamInfo<WireCase>& info);
 // A row as a failure shows it: its name, type and bytes.
 void PrintTo(const WireCase& c, std::ostream* os);
+
+// Names the tests of a table by the rows' `name`: the last argument of
+// INSTANTIATE_TEST_SUITE_P, as CaseName().
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
 
 }  // namespace vorn::testing
 
@@ -54,6 +62,6 @@ void PrintTo(const WireCase& c, std::ostream* os);
     ::vorn::testing::ExpectWireCase(GetParam());                        \
   }                                                                     \
   INSTANTIATE_TEST_SUITE_P(Table, suite, ::testing::ValuesIn(cases),    \
-                           ::vorn::testing::WireCaseName)
+                           ::vorn::testing::CaseName())
 
 #endif  // VORN_TESTS_WIRE_CASE_H_
