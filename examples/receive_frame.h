@@ -26,7 +26,7 @@ bool ReceiveFrame(std::string_view frame, std::size_t max_size,
     return true;
   }
   // A failed parse can leave fields set and up to 50 MB reserved for a
-  // length that the input only claimed; Clear() would keep both.
+  // length that the input only claimed; Clear() would keep the reservation.
   message = Message();
   return false;
 }

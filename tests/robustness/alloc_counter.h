@@ -6,6 +6,16 @@
 
 #include <cstddef>
 
+// Defined in a build with AddressSanitizer or ThreadSanitizer, whose shadow
+// memory changes what the process maps and touches.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VORN_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VORN_SANITIZED 1
+#endif
+#endif
+
 namespace vorn::testing {
 
 // Bytes requested from operator new since the program started.

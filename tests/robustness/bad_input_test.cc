@@ -455,7 +455,14 @@ TEST(Reservation, IsAddressSpaceNotResidentMemory) {
     EXPECT_GE(header.SpaceUsedLong() + request.SpaceUsedLong(),
               2 * kLargestReservation);
     // The first round touches code and data of the parse for the first time.
-    if (round > 0) EXPECT_LT(after - before, std::size_t{128} << 10);
+    // After it, each reservation touches one page (4 KiB); a sanitizer's
+    // shadow memory adds to that.
+#ifdef VORN_SANITIZED
+    const std::size_t bound = std::size_t{128} << 10;
+#else
+    const std::size_t bound = std::size_t{16} << 10;
+#endif
+    if (round > 0) EXPECT_LE(after - before, bound);
   }
 }
 

@@ -19,14 +19,6 @@
 #include "receive_frame.h"
 #include "wire_case.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VORN_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define VORN_SANITIZED 1
-#endif
-#endif
-
 namespace vorn {
 namespace {
 
@@ -145,6 +137,9 @@ TEST(ReceiveFrame, ThrowsBadAllocWhereAddressSpaceIsLimited) {
   GTEST_SKIP() << "a sanitizer's shadow memory needs more address space "
                   "than the limit would leave";
 #else
+  // A child started afresh: one forked from this process could find the
+  // 50 MB free in a heap that earlier tests grew, and need no new mapping.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string frame = Unhex("0A 80 C2 D7 2F 12 80 8E CE 1C");
   EXPECT_EXIT(
       {
