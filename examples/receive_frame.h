@@ -21,8 +21,12 @@ bool ReceiveFrame(std::string_view frame, std::size_t max_size,
   // The size is checked before parsing: a stream's byte limit would end the
   // message silently wherever it fell on a field boundary. Unlike a parse
   // from a stream, a parse from an array fails on bytes after a zero tag.
+  // Completeness is checked apart: ParseFromArray would log an error line
+  // for every frame that lacks a required field.
   if (frame.size() <= max_size && frame.size() <= INT_MAX &&
-      message.ParseFromArray(frame.data(), static_cast<int>(frame.size()))) {
+      message.ParsePartialFromArray(frame.data(),
+                                    static_cast<int>(frame.size())) &&
+      message.IsInitialized()) {
     return true;
   }
   // A failed parse can leave fields set and up to 50 MB reserved for a

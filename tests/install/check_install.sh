@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built library into a scratch prefix, then builds and runs a
 # consumer against it through CMake (as C++11) and through pkg-config (as
-# C++14), with both include spellings. Then configures the project with
-# tests off and other install directories, and builds it as a part of a
-# parent project, whose install must hold nothing of ours.
+# C++14), with both include spellings, and one that finds types by name
+# only. Then configures the project with tests off and other install
+# directories, and builds it as a part of a parent project, whose install
+# must hold nothing of ours.
 set -euo pipefail
 build_dir=$1
 source_dir=$(cd "$2" && pwd)
@@ -34,6 +35,23 @@ cmake --build "$work/cmake" -j 2 >/dev/null
 "$work/cmake/consumer" | grep -qx "consumer ok 1003"
 echo "cmake consumer ok (C++11)"
 
+# by_name finds types by name alone (linked with --as-needed); the library
+# it names no symbol of is kept, a library it does not use is dropped.
+by_name_expected="vorn.ServerRegReq: cmd { cmd_id: COMMON_SERVERREG_REQ }
+vorn.QueryDeviceListRsp: cmd { cmd_id: COMMON_SERVERREG_REQ }"
+check_by_name() {
+  local out needed
+  out=$("$@" vorn.ServerRegReq vorn.QueryDeviceListRsp) || true
+  needed=$(readelf -d "${@: -1}" | grep NEEDED)
+  if [ "$out" != "$by_name_expected" ] || grep -q libunused <<<"$needed" ||
+    ! grep -q '\[libvorn_device\.so\.1\]' <<<"$needed"; then
+    printf '%s\n%s\n' "$out" "$needed" >&2
+    return 1
+  fi
+}
+check_by_name "$work/cmake/by_name"
+echo "cmake by-name consumer ok"
+
 pc_dir=$(dirname "$(find "$prefix" -name vorn_device.pc)")
 libdir=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir vorn_device)
 # shellcheck disable=SC2046
@@ -42,6 +60,11 @@ c++ -std=c++14 "$here/consumer/main.cc" "$here/consumer/old_spelling.cc" \
 LD_LIBRARY_PATH=$libdir "$work/pc-consumer" | grep -qx "consumer ok 1003"
 readelf -d "$libdir/libvorn_device.so" | grep -q 'SONAME.*libvorn_device.so.1'
 echo "pkg-config consumer ok (C++14)"
+# shellcheck disable=SC2046
+c++ -Wl,--as-needed "$here/consumer/by_name.cc" -o "$work/pc-by-name" \
+  $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs vorn_device) -L"$work/cmake" -lunused
+check_by_name env LD_LIBRARY_PATH="$libdir:$work/cmake" "$work/pc-by-name"
+echo "pkg-config by-name consumer ok"
 
 # pc_var <dir of vorn_device.pc> <variable>: the variable, path normalised.
 pc_var() { realpath -m "$(PKG_CONFIG_PATH=$1 pkg-config --variable="$2" vorn_device)"; }
@@ -50,21 +73,27 @@ no_tests() {
   ctest --test-dir "$2" -N | grep -qx "Total Tests: 0"
 }
 
-# At top level, BUILD_TESTING=OFF builds no tests. An absolute library
-# directory puts the configured prefix into the .pc.
+# At top level, BUILD_TESTING=OFF builds no tests and no benchmarks. An
+# absolute library directory puts the configured prefix into the .pc, and
+# an install into another prefix is refused before anything is written.
 cmake -S "$source_dir" -B "$work/abs" -DBUILD_TESTING=OFF \
-  -DVORN_DEVICE_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/opt/vorn \
-  -DCMAKE_INSTALL_LIBDIR=/opt/abs/lib64 >/dev/null
+  -DCMAKE_INSTALL_PREFIX=/opt/vorn -DCMAKE_INSTALL_LIBDIR=/opt/abs/lib64 >/dev/null
 no_tests "$work/abs" "$work/abs"
 [ "$(pc_var "$work/abs" libdir)" = /opt/abs/lib64 ]
 [ "$(pc_var "$work/abs" includedir)" = /opt/vorn/include ]
 [ "$(PKG_CONFIG_PATH=$work/abs pkg-config --cflags vorn_device | xargs)" = \
   "-I/opt/vorn/include -I/opt/vorn/include/vorn" ]
+if cmake --install "$work/abs" --prefix "$work/elsewhere" >/dev/null 2>"$work/abs.err"; then
+  exit 1
+fi
+grep -q "installs only into the prefix it was configured with, /opt/vorn;" "$work/abs.err"
+[ ! -e "$work/elsewhere" ]
+[ ! -e /opt/abs ]
 
 # A relative library directory keeps the .pc relocatable; an absolute
 # include directory is kept as it is.
 cmake -S "$source_dir" -B "$work/rel" -DBUILD_TESTING=OFF \
-  -DVORN_DEVICE_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu \
+  -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu \
   -DCMAKE_INSTALL_INCLUDEDIR=/opt/inc >/dev/null
 moved=$work/moved/lib/x86_64-linux-gnu/pkgconfig
 mkdir -p "$moved"
@@ -79,6 +108,7 @@ echo "pkg-config file ok for absolute and relative directories"
 wait "$parent_build" || { cat "$work/parent.log"; exit 1; }
 no_tests "$work/parent/vorn_device" "$work/parent"
 "$work/parent/app" | grep -qx "consumer ok 1003"
+[ "$("$work/parent/by_name" vorn.ServerRegReq vorn.QueryDeviceListRsp)" = "$by_name_expected" ]
 cmake --install "$work/parent" --prefix "$work/parent-prefix" >/dev/null
 [ "$(cd "$work/parent-prefix" && find . -type f -o -type l)" = ./bin/app ]
 echo "subproject ok: no tests, nothing of ours installed"

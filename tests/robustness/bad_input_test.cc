@@ -434,6 +434,27 @@ TEST(Reservation, StaysWithAReusedMessage) {
   EXPECT_LT(unknown.SpaceUsedLong(), 1024u);
 }
 
+// Every failed frame into a message that is only cleared can add a
+// reservation, without bound: each of these claims a string in a new
+// element of the header's error list, after as many complete elements as
+// the frames before it (a cleared list keeps its elements, a cleared string
+// its storage).
+TEST(Reservation, GrowsWithEveryFailedFrame) {
+  ServerHbReq m;
+  std::string complete_elements;
+  for (std::size_t frames = 1; frames <= 4; ++frames) {
+    SCOPED_TRACE(frames);
+    // The header claims 268,435,455 bytes, the new element 179,326,990 and
+    // its error_string 55,998,939.
+    EXPECT_FALSE(m.ParseFromString(Unhex("0A FF FF FF 0F") + complete_elements +
+                                   Unhex("2A 8E A0 C1 55 12 DB F3 D9 1A")));
+    m.Clear();
+    EXPECT_GE(m.SpaceUsedLong(), frames * (kLargestReservation - 1));
+    EXPECT_LT(m.SpaceUsedLong(), frames * (kLargestReservation - 1) + 1024);
+    complete_elements += Unhex("2A 02 08 01");
+  }
+}
+
 // The reservation is address space: the runtime does not touch it. (Under
 // AddressSanitizer a few pages more are touched than with the C library's
 // allocator.)

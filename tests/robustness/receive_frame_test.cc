@@ -2,6 +2,7 @@
 // refuse and the one it must accept, and the runtime behaviour it is built
 // around: a stream's byte limit ends a message silently at a field boundary,
 // and a stream parse stops with success at a zero tag.
+#include <string.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -85,14 +86,17 @@ std::vector<FrameCase> FrameCases() {
 class ReceiveFrameCase : public ::testing::TestWithParam<FrameCase> {};
 
 // Only a complete message within the cap is accepted: into a new message
-// and into one that a valid frame parsed into before.
+// and into one that a valid frame parsed into before. None of these frames
+// makes the runtime log.
 TEST_P(ReceiveFrameCase, Verdict) {
   const FrameCase& c = GetParam();
   QueryDeviceListRsp fresh;
   QueryDeviceListRsp reused = Devices(5);
   for (QueryDeviceListRsp* m : {&fresh, &reused}) {
     SCOPED_TRACE(m == &fresh ? "new message" : "reused message");
+    LogCapture capture;
     ASSERT_EQ(ReceiveFrame(c.frame, c.max_size, *m), c.accepted);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>());
     if (c.accepted) {
       EXPECT_EQ(m->SerializeAsString(), c.frame);
     } else {
@@ -158,6 +162,27 @@ TEST(ReceiveFrame, ThrowsBadAllocWhereAddressSpaceIsLimited) {
       },
       ::testing::ExitedWithCode(0), "");
 #endif
+}
+
+// A parse into a reused message writes a shorter password into the storage
+// of the one before it, whose end stays there until the storage is
+// overwritten as a whole.
+TEST(ReusedMessage, KeepsTheEndOfALongerPasswordUntilOverwritten) {
+  GetDevBaseInfoReq longer, shorter;
+  longer.set_password("an-older-and-longer-password");
+  shorter.set_password("new");
+  GetDevBaseInfoReq message;
+  ASSERT_TRUE(message.ParsePartialFromString(longer.SerializePartialAsString()));
+  const char* storage = message.password().data();
+  ASSERT_TRUE(message.ParsePartialFromString(shorter.SerializePartialAsString()));
+  ASSERT_EQ(message.password().data(), storage);
+  EXPECT_EQ(std::string(storage + 4), "lder-and-longer-password");
+
+  std::string& password = *message.mutable_password();
+  password.resize(password.capacity());
+  explicit_bzero(&password[0], password.size());
+  EXPECT_EQ(message.password().data(), storage);
+  EXPECT_EQ(message.password(), std::string(password.capacity(), '\0'));
 }
 
 // Why the recipe checks the size itself and parses from an array.
