@@ -108,7 +108,7 @@ echo "pkg-config file ok for absolute and relative directories"
 wait "$parent_build" || { cat "$work/parent.log"; exit 1; }
 no_tests "$work/parent/vorn_device" "$work/parent"
 "$work/parent/app" | grep -qx "consumer ok 1003"
-[ "$("$work/parent/by_name" vorn.ServerRegReq vorn.QueryDeviceListRsp)" = "$by_name_expected" ]
+check_by_name "$work/parent/by_name"
 cmake --install "$work/parent" --prefix "$work/parent-prefix" >/dev/null
 [ "$(cd "$work/parent-prefix" && find . -type f -o -type l)" = ./bin/app ]
 echo "subproject ok: no tests, nothing of ours installed"

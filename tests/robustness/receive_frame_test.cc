@@ -1,7 +1,8 @@
 // The receive recipe of examples/receive_frame.h against the inputs it must
 // refuse and the one it must accept, and the runtime behaviour it is built
 // around: a stream's byte limit ends a message silently at a field boundary,
-// and a stream parse stops with success at a zero tag.
+// a stream parse stops with success at a zero tag, and a reused message
+// keeps the end of an older, longer password.
 #include <string.h>
 #include <sys/resource.h>
 
